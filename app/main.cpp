@@ -1,0 +1,36 @@
+// The entry point: the application object, the main window, the event loop.
+
+#include "ui/controls/application.h"
+#include "ui/tform1.h"
+
+#include <QIcon>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Qt aborts when it finds no display; say plainly what is missing instead.
+bool HasDisplay() {
+    const auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!HasDisplay()) {
+        std::fputs("tema12: no graphical session (DISPLAY and WAYLAND_DISPLAY are unset); run it "
+                   "on a desktop, or headless with: xvfb-run -a tema12\n",
+                   stderr);
+        return EXIT_FAILURE;
+    }
+    ui::TApplication application(argc, argv);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tema12.svg")));
+    TForm1 form;
+    form.show();
+    return application.exec();
+}

@@ -1,0 +1,10 @@
+#include "core/clock_text.h"
+
+#include "core/clock.h"
+#include "core/time_display.h"
+
+namespace core {
+
+std::string ClockText() { return TimeDisplay(TimeOfDayNow()); }
+
+} // namespace core

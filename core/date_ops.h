@@ -1,0 +1,23 @@
+#pragma once
+// Calendar arithmetic on the proleptic Gregorian calendar, years 1 to 9999.
+
+#include "core/date_time.h"
+
+namespace core {
+
+// February has 29 days in a year divisible by 4 and either not by 100 or by 400.
+bool IsLeapYear(int year);
+int DaysInMonth(int year, int month);
+
+// The date of a value, after rounding it to the nearest millisecond; the time of day is
+// ignored. A value before 1 January of year 1 (or not a finite number) gives 0, 0, 0.
+DateParts SplitDate(TDateTimeValue value);
+
+// The whole number of days of a date. Throws EConvertError("Invalid argument to date encode")
+// unless 1 <= year <= 9999, 1 <= month <= 12 and the day exists in that month.
+TDateTimeValue BuildDate(std::uint16_t year, std::uint16_t month, std::uint16_t day);
+
+// 1 = Sunday, 2 = Monday ... 7 = Saturday, for the day of the value as SplitDate sees it.
+int DayOfWeek(TDateTimeValue value);
+
+} // namespace core

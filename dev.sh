@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Set-up, build and run on Debian 12: installs the Debian packages that are missing (with sudo
+# when not root), configures and builds incrementally, then starts the program or runs the tests.
+#
+#   ./dev.sh run     build and start tema12
+#   ./dev.sh test    build and run every test, ending on ctest's summary
+set -euo pipefail
+cd "$(dirname "$0")"
+
+BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
+                libqt6svg6 fonts-liberation2)
+TEST_PACKAGES=(googletest libgtest-dev locales)
+
+usage() { echo "usage: $0 run|test" >&2; exit 2; }
+[ $# -ge 1 ] || usage
+mode=$1
+shift
+
+as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
+
+install_missing() {
+    local missing=()
+    for p in "$@"; do
+        dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null | grep -qx installed || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    as_root apt-get update -q
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+configure_and_build() { # dir, cmake options...
+    local dir=$1
+    shift
+    [ -f "$dir/build.ninja" ] || cmake -S . -B "$dir" -G Ninja "$@"
+    cmake --build "$dir" --parallel "$(nproc)"
+}
+
+case "$mode" in
+run)
+    install_missing "${BUILD_PACKAGES[@]}"
+    configure_and_build build/release -DCMAKE_BUILD_TYPE=Release -DTEMA12_BUILD_TESTS=OFF
+    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+        echo "tema12 needs a graphical session: run this from a desktop, or headless with: xvfb-run -a $0 run" >&2
+        exit 1
+    fi
+    exec build/release/app/tema12 "$@"
+    ;;
+test)
+    install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+    configure_and_build build/test -DCMAKE_BUILD_TYPE=Debug -DTEMA12_WERROR=ON
+    cd build/test
+    ctest --output-on-failure --parallel "$(nproc)" "$@"
+    ;;
+*) usage ;;
+esac

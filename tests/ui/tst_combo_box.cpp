@@ -1,0 +1,8 @@
+#include <QtTest>
+
+class TstComboBox : public QObject {
+    Q_OBJECT
+};
+
+QTEST_MAIN(TstComboBox)
+#include "tst_combo_box.moc"

@@ -1,0 +1,30 @@
+#include "ui/controls/application.h"
+
+#include "ui/controls/app_title.h"
+#include "ui/controls/error_report.h"
+#include "ui/controls/focus_guard.h"
+
+#include <exception>
+
+namespace ui {
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    SetApplicationTitle(ApplicationTitleFromPath(applicationFilePath()));
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+    // Handlers are guarded where they are connected; this is the backstop for anything else,
+    // so that no exception ends the program.
+    try {
+        if (FocusChangeVetoed(receiver, event))
+            return true;
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        ReportError(QString::fromUtf8(error.what()));
+    } catch (...) {
+        ReportError(QStringLiteral("Unknown error"));
+    }
+    return true;
+}
+
+} // namespace ui

@@ -1,0 +1,17 @@
+#pragma once
+// The application object: a last backstop for exceptions at the event loop, and the one hook
+// where a control can refuse to let the focus leave it before the press that would move it.
+
+#include <QApplication>
+
+namespace ui {
+
+class TApplication : public QApplication {
+    Q_OBJECT
+public:
+    TApplication(int& argc, char** argv);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+} // namespace ui

@@ -1,0 +1,23 @@
+#pragma once
+// A month calendar that shows and selects one date, with today marked, no week numbers and the
+// locale's first day of the week. It is not a tab stop.
+
+#include "core/date_time.h"
+
+#include <QCalendarWidget>
+
+namespace ui {
+
+class TMonthCalendar : public QCalendarWidget {
+    Q_OBJECT
+public:
+    explicit TMonthCalendar(QWidget* parent = nullptr);
+
+    core::TDate Date() const;
+    // Selects the day of the value and brings its month into view. Throws
+    // std::runtime_error("Failed to set calendar date or time") for a date it cannot show,
+    // keeping its previous date.
+    void SetDate(core::TDate date);
+};
+
+} // namespace ui

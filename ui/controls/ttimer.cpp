@@ -1,0 +1,56 @@
+#include "ui/controls/ttimer.h"
+
+#include "ui/controls/guarded.h"
+
+#include <stdexcept>
+
+namespace ui {
+
+TTimer::TTimer(QObject* parent) : QObject(parent) {
+    // Precise timers keep a fixed schedule from their start: no coarse 5 % slack on the first
+    // tick and no drift; a tick that falls due while the thread is busy is delivered once.
+    timer_.setTimerType(Qt::PreciseTimer);
+    timer_.setInterval(interval_);
+    connect(&timer_, &QTimer::timeout, this, &TTimer::Tick);
+}
+
+void TTimer::SetInterval(int milliseconds) {
+    if (milliseconds == interval_)
+        return;
+    interval_ = milliseconds;
+    timer_.setInterval(milliseconds);
+}
+
+void TTimer::SetEnabled(bool enabled) {
+    if (enabled == enabled_)
+        return;
+    enabled_ = enabled;
+    UpdateSchedule();
+}
+
+void TTimer::SetOnTimer(std::function<void()> handler) {
+    onTimer_ = std::move(handler);
+    UpdateSchedule();
+}
+
+void TTimer::UpdateSchedule() {
+    const bool shouldTick = enabled_ && interval_ > 0 && onTimer_;
+    if (shouldTick == timer_.isActive())
+        return;
+    if (!shouldTick) {
+        timer_.stop();
+        return;
+    }
+    timer_.start();
+    if (!timer_.isActive())
+        throw std::runtime_error("Not enough timers available");
+}
+
+void TTimer::Tick() {
+    if (!onTimer_)
+        return;
+    RunGuarded(onTimer_);
+    emit ticked();
+}
+
+} // namespace ui

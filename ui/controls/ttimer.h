@@ -1,0 +1,47 @@
+#pragma once
+// A periodic tick on the user-interface thread with the semantics the window relies on:
+// setting Enabled to the value it already has does nothing; False to True starts a fresh
+// period; ticks due while the thread is busy merge into one; an exception in the handler goes
+// to the general error report and the timer keeps running.
+
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
+
+namespace ui {
+
+class TTimer : public QObject {
+    Q_OBJECT
+public:
+    explicit TTimer(QObject* parent = nullptr);
+
+    int Interval() const { return interval_; }
+    void SetInterval(int milliseconds);
+
+    bool Enabled() const { return enabled_; }
+    // Throws std::runtime_error("Not enough timers available") when no timer can be started.
+    void SetEnabled(bool enabled);
+
+    // The handler; ticks come only while one is wired.
+    void SetOnTimer(std::function<void()> handler);
+
+    // Runs the handler as a tick would; for tests that must not wait for real seconds.
+    void Tick();
+
+    // True while ticks are really being scheduled.
+    bool IsTicking() const { return timer_.isActive(); }
+
+signals:
+    void ticked();
+
+private:
+    void UpdateSchedule();
+
+    QTimer timer_;
+    int interval_ = 1000;
+    bool enabled_ = true;
+    std::function<void()> onTimer_;
+};
+
+} // namespace ui

@@ -1,0 +1,215 @@
+#include "ui/tform1.h"
+
+#include "core/answer_message.h"
+#include "core/chosen_date.h"
+#include "core/clock.h"
+#include "core/clock_text.h"
+#include "core/countdown.h"
+#include "core/int_text.h"
+#include "core/time_display.h"
+#include "core/today_names.h"
+#include "core/unit1_state.h"
+#include "ui/controls/guarded.h"
+#include "ui/controls/message_box.h"
+#include "ui/controls/ttimer.h"
+#include "ui/system_locale.h"
+
+#include <QRadioButton>
+#include <QScreen>
+
+#include <array>
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+// The stand-in for the window's "MS Sans Serif": a sans-serif face of Debian's that covers
+// Cyrillic, at the same pixel heights.
+const QString WindowFontFamily = QStringLiteral("Liberation Sans");
+constexpr int WindowFontPixels = 11;
+
+// The window colour for each item of RadioGroup1, by ItemIndex.
+constexpr std::array<ui::TColor, 3> FormColors = {ui::clYellow, ui::clBtnFace, ui::clSkyBlue};
+
+const QString CountdownRefusal = QStringLiteral("Неккоректное время!");
+
+QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
+std::string ToUtf8(const QString& text) { return text.toStdString(); }
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+    Form1 = this;
+    setupUi(this);
+    ApplyFonts();
+    UpDown1->setAssociate(Edit1);
+
+    Timer1 = new ui::TTimer(this);
+    Timer2 = new ui::TTimer(this);
+    Timer2->SetEnabled(false);
+
+    localeWatcher_ = new ui::LocaleWatcher(
+        [this] {
+            MaskEdit1->setTimeSeparator(FromUtf8(core::CurrentLocaleSettings().timeSeparator));
+        },
+        this);
+    MaskEdit1->setTimeSeparator(FromUtf8(core::CurrentLocaleSettings().timeSeparator));
+
+    ApplyTabOrder();
+    WireEvents();
+    CheckBox1->setFocus();
+
+    ui::RunGuarded([this] { FormCreate(this); });
+}
+
+TForm1::~TForm1() {
+    if (Form1 == this)
+        Form1 = nullptr;
+}
+
+void TForm1::ApplyFonts() {
+    QFont windowFont(WindowFontFamily);
+    windowFont.setPixelSize(WindowFontPixels);
+    setFont(windowFont);
+
+    struct OwnFont {
+        QWidget* control;
+        int pixels;
+    };
+    for (const OwnFont& own : {OwnFont{CheckBox1, 16}, OwnFont{CheckBox2, 16},
+                               OwnFont{CheckBox3, 16}, OwnFont{ListBox1, 19}, OwnFont{Edit1, 24}}) {
+        QFont bold(windowFont);
+        bold.setPixelSize(own.pixels);
+        bold.setBold(true);
+        own.control->setFont(bold);
+    }
+}
+
+void TForm1::ApplyTabOrder() {
+    // The description orders the named controls; the radio group's buttons go after CheckBox3.
+    QWidget* previous = CheckBox3;
+    for (int i = 0; QRadioButton* item = RadioGroup1->button(i); ++i) {
+        setTabOrder(previous, item);
+        previous = item;
+    }
+    setTabOrder(previous, Button1);
+}
+
+void TForm1::WireEvents() {
+    using ui::Guarded;
+    connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(Button1); }));
+    connect(Button2, &QPushButton::clicked, this, Guarded([this] { Button2Click(Button2); }));
+    connect(Button3, &QPushButton::clicked, this, Guarded([this] { Button3Click(Button3); }));
+    connect(CheckBox1, &QCheckBox::clicked, this, Guarded([this] { CheckBox1Click(CheckBox1); }));
+    connect(CheckBox2, &QCheckBox::clicked, this, Guarded([this] { CheckBox2Click(CheckBox2); }));
+    connect(CheckBox3, &QCheckBox::clicked, this, Guarded([this] { CheckBox3Click(CheckBox3); }));
+    connect(RadioGroup1, &ui::TRadioGroup::clicked, this,
+            Guarded([this] { RadioGroup1Click(RadioGroup1); }));
+    connect(ComboBox1, &ui::TComboBox::changed, this,
+            Guarded([this] { ComboBox1Change(ComboBox1); }));
+    connect(ListBox1, &ui::TListBox::userClicked, this,
+            Guarded([this] { ListBox1Click(ListBox1); }));
+    connect(UpDown1, &ui::TUpDown::clicked, this, [this](ui::TUDBtnType button) {
+        ui::RunGuarded([this, button] { UpDown1Click(UpDown1, button); });
+    });
+    Timer1->SetOnTimer([this] { Timer1Timer(Timer1); });
+    Timer2->SetOnTimer([this] { Timer2Timer(Timer2); });
+}
+
+void TForm1::SetColor(ui::TColor color) {
+    if (color == color_)
+        return;
+    color_ = color;
+    QPalette p = palette();
+    p.setColor(QPalette::Window, ui::ToQColor(color));
+    setPalette(p);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        CenterOnDesktop();
+    }
+}
+
+void TForm1::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    // A window manager reports the frame only after mapping; centre once more when it does.
+    if (shownOnce_ && !frameKnown_ && frameGeometry().size() != size()) {
+        frameKnown_ = true;
+        CenterOnDesktop();
+    }
+}
+
+void TForm1::CenterOnDesktop() {
+    const QScreen* s = screen();
+    if (!s)
+        return;
+    // A window's position is that of its frame; the frame is centred, never left of or above
+    // the desktop's top-left corner.
+    const QRect desktop = s->virtualGeometry();
+    const QSize frame = frameGeometry().size();
+    const int left = desktop.left() + (desktop.width() - frame.width()) / 2;
+    const int top = desktop.top() + (desktop.height() - frame.height()) / 2;
+    move(std::max(left, desktop.left()), std::max(top, desktop.top()));
+}
+
+// Exit closes the window at once, with no question; closing the main window ends the program.
+void TForm1::Button1Click(QObject* /*Sender*/) { close(); }
+
+void TForm1::Timer1Timer(QObject* /*Sender*/) { Label2->setCaption(FromUtf8(core::ClockText())); }
+
+void TForm1::FormCreate(QObject* /*Sender*/) {
+    // One reading of the clock serves every step, so the steps agree across midnight.
+    const core::TDateTimeValue today = core::Today();
+    MonthCalendar1->SetDate(today);
+    core::StoreTodayParts(today);
+    Edit1->setText(FromUtf8(core::IntToText(core::TodayYear)));
+    core::StoreDayName(today);
+    core::StoreMonthName();
+}
+
+void TForm1::UpDown1Click(QObject* /*Sender*/, ui::TUDBtnType /*Button*/) {
+    MonthCalendar1->SetDate(core::ChooseDate(ToUtf8(Edit1->text())));
+}
+
+void TForm1::Timer2Timer(QObject* /*Sender*/) {
+    Label4->setCaption(FromUtf8(core::TimeDisplay(core::TickCountdown())));
+}
+
+void TForm1::Button2Click(QObject* /*Sender*/) {
+    try {
+        core::StartCountdown(ToUtf8(MaskEdit1->fieldText()), core::CurrentLocaleSettings());
+        Timer2->SetEnabled(true);
+    } catch (...) {
+        ui::ShowMessage(CountdownRefusal);
+    }
+}
+
+void TForm1::Button3Click(QObject* /*Sender*/) { Timer2->SetEnabled(false); }
+
+void TForm1::CheckBox1Click(QObject* /*Sender*/) { GroupBox2->setVisible(GroupBox2->isHidden()); }
+
+void TForm1::CheckBox2Click(QObject* /*Sender*/) { GroupBox3->setVisible(GroupBox3->isHidden()); }
+
+void TForm1::CheckBox3Click(QObject* /*Sender*/) { GroupBox4->setVisible(GroupBox4->isHidden()); }
+
+void TForm1::RadioGroup1Click(QObject* /*Sender*/) {
+    const int index = RadioGroup1->itemIndex();
+    if (index >= 0 && index < static_cast<int>(FormColors.size()))
+        SetColor(FormColors[static_cast<std::size_t>(index)]);
+}
+
+void TForm1::ComboBox1Change(QObject* /*Sender*/) {
+    ui::ShowMessage(FromUtf8(
+        core::AnswerMessage(core::MonthName, ToUtf8(ComboBox1->text()), core::MonthLeadIn)));
+}
+
+void TForm1::ListBox1Click(QObject* /*Sender*/) {
+    const QListWidgetItem* selected = ListBox1->item(ListBox1->itemIndex());
+    if (!selected)
+        return;
+    ui::ShowMessage(
+        FromUtf8(core::AnswerMessage(core::DayName, ToUtf8(selected->text()), core::DayLeadIn)));
+}

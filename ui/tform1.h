@@ -1,0 +1,60 @@
+#pragma once
+// The main window: its controls come from the window description (tform1.ui), its behaviour
+// from the handler methods below, each named after its control and event.
+
+#include "ui/controls/tcolor.h"
+#include "ui/controls/up_down.h"
+#include "ui_tform1.h"
+
+#include <QWidget>
+
+namespace ui {
+class TTimer;
+class LocaleWatcher;
+} // namespace ui
+
+class TForm1 : public QWidget, public Ui_TForm1 {
+    Q_OBJECT
+public:
+    // Builds the whole window from its description, then runs FormCreate once.
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    ui::TTimer* Timer1 = nullptr; // the clock
+    ui::TTimer* Timer2 = nullptr; // the countdown
+
+    ui::TColor Color() const { return color_; }
+    void SetColor(ui::TColor color);
+
+    void Button1Click(QObject* Sender);
+    void Timer1Timer(QObject* Sender);
+    void FormCreate(QObject* Sender);
+    void UpDown1Click(QObject* Sender, ui::TUDBtnType Button);
+    void Timer2Timer(QObject* Sender);
+    void Button2Click(QObject* Sender);
+    void Button3Click(QObject* Sender);
+    void CheckBox1Click(QObject* Sender);
+    void CheckBox2Click(QObject* Sender);
+    void CheckBox3Click(QObject* Sender);
+    void RadioGroup1Click(QObject* Sender);
+    void ComboBox1Change(QObject* Sender);
+    void ListBox1Click(QObject* Sender);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    void ApplyFonts();
+    void ApplyTabOrder();
+    void WireEvents();
+    void CenterOnDesktop();
+
+    ui::TColor color_ = ui::clBtnFace;
+    ui::LocaleWatcher* localeWatcher_ = nullptr;
+    bool shownOnce_ = false;
+    bool frameKnown_ = false;
+};
+
+// The one main window, set before its construction goes any further than its base.
+extern TForm1* Form1;
