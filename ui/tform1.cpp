@@ -33,12 +33,17 @@ constexpr std::array<ui::TColor, 3> FormColors = {ui::clYellow, ui::clBtnFace, u
 
 const QString CountdownRefusal = QStringLiteral("Неккоректное время!");
 
-QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
-std::string ToUtf8(const QString& text) { return text.toStdString(); }
+QString FromUtf8(const std::string& text) {
+    return QString::fromStdString(text);
+}
+std::string ToUtf8(const QString& text) {
+    return text.toStdString();
+}
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent) {
     Form1 = this;
     setupUi(this);
     ApplyFonts();
@@ -156,9 +161,13 @@ void TForm1::CenterOnDesktop() {
 }
 
 // Exit closes the window at once, with no question; closing the main window ends the program.
-void TForm1::Button1Click(QObject* /*Sender*/) { close(); }
+void TForm1::Button1Click(QObject* /*Sender*/) {
+    close();
+}
 
-void TForm1::Timer1Timer(QObject* /*Sender*/) { Label2->setCaption(FromUtf8(core::ClockText())); }
+void TForm1::Timer1Timer(QObject* /*Sender*/) {
+    Label2->setCaption(FromUtf8(core::ClockText()));
+}
 
 void TForm1::FormCreate(QObject* /*Sender*/) {
     // One reading of the clock serves every step, so the steps agree across midnight.
@@ -187,13 +196,21 @@ void TForm1::Button2Click(QObject* /*Sender*/) {
     }
 }
 
-void TForm1::Button3Click(QObject* /*Sender*/) { Timer2->SetEnabled(false); }
+void TForm1::Button3Click(QObject* /*Sender*/) {
+    Timer2->SetEnabled(false);
+}
 
-void TForm1::CheckBox1Click(QObject* /*Sender*/) { GroupBox2->setVisible(GroupBox2->isHidden()); }
+void TForm1::CheckBox1Click(QObject* /*Sender*/) {
+    GroupBox2->setVisible(GroupBox2->isHidden());
+}
 
-void TForm1::CheckBox2Click(QObject* /*Sender*/) { GroupBox3->setVisible(GroupBox3->isHidden()); }
+void TForm1::CheckBox2Click(QObject* /*Sender*/) {
+    GroupBox3->setVisible(GroupBox3->isHidden());
+}
 
-void TForm1::CheckBox3Click(QObject* /*Sender*/) { GroupBox4->setVisible(GroupBox4->isHidden()); }
+void TForm1::CheckBox3Click(QObject* /*Sender*/) {
+    GroupBox4->setVisible(GroupBox4->isHidden());
+}
 
 void TForm1::RadioGroup1Click(QObject* /*Sender*/) {
     const int index = RadioGroup1->itemIndex();

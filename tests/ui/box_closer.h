@@ -40,7 +40,8 @@ private:
     void closeOpenBox() {
         if (held_)
             return;
-        QPointer<ui::MessageDialog> box = qobject_cast<ui::MessageDialog*>(QApplication::activeModalWidget());
+        QPointer<ui::MessageDialog> box =
+            qobject_cast<ui::MessageDialog*>(QApplication::activeModalWidget());
         if (!box || !box->isVisible())
             return;
         boxes_.append({box->windowTitle(), box->text(), box->icon()});

@@ -1,8 +1,379 @@
+// The main window as a whole: its description, its state at start, the keyboard order, the
+// start-up steps, the two questions and the error report, driven through the real widgets.
+
+#include "box_closer.h"
+#include "test_main.h"
+
+#include "core/clock.h"
+#include "core/unit1_state.h"
+#include "ui/controls/app_title.h"
+#include "ui/controls/ttimer.h"
+#include "ui/tform1.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QtTest>
+
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+// Tuesday 28 January 2014, 9:30.
+core::LocalInstant FixedNow() {
+    return {2014, 1, 28, 9, 30, 0, 0};
+}
+
+void SendText(QWidget* target, const QString& text) {
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(target, &release);
+    }
+}
+
+} // namespace
 
 class TstTform1 : public QObject {
     Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void controlGeometry_data();
+    void controlGeometry();
+    void itemsAndTexts();
+    void stateAtStart();
+    void tabCycle();
+    void formCreateFillsYearAndNames();
+    void dayQuestion_data();
+    void dayQuestion();
+    void monthQuestion_data();
+    void monthQuestion();
+    void errorInHandlerIsReported();
+    void errorInFormCreateIsReportedBeforeTheWindowOpens();
+    void closingEndsTheLoop();
+
+private:
+    void showForm();
+    QWidget* focused() const { return form_->focusWidget(); }
+
+    std::unique_ptr<BoxCloser> closer_;
+    std::unique_ptr<TForm1> form_;
 };
 
-QTEST_MAIN(TstTform1)
+void TstTform1::init() {
+    core::ResetUnit1State();
+    core::SetClockSource(FixedNow);
+    closer_ = std::make_unique<BoxCloser>();
+    form_ = std::make_unique<TForm1>();
+}
+
+void TstTform1::cleanup() {
+    form_.reset();
+    closer_.reset();
+    core::SetClockSource({});
+}
+
+void TstTform1::showForm() {
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+}
+
+void TstTform1::controlGeometry_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("geometry");
+
+    const auto row = [](const char* name, const char* parent, QRect r) {
+        QTest::newRow(name) << name << parent << r;
+    };
+    row("GroupBox1", "TForm1", {8, 8, 217, 217});
+    row("CheckBox1", "GroupBox1", {24, 23, 108, 25});
+    row("CheckBox2", "GroupBox1", {24, 56, 185, 17});
+    row("CheckBox3", "GroupBox1", {24, 88, 97, 17});
+    row("RadioGroup1", "GroupBox1", {16, 112, 185, 96});
+    row("Button1", "TForm1", {312, 426, 75, 25});
+    row("GroupBox2", "TForm1", {230, 9, 242, 105});
+    row("MaskEdit1", "GroupBox2", {14, 32, 51, 21});
+    row("Button2", "GroupBox2", {69, 72, 41, 25});
+    row("Button3", "GroupBox2", {144, 72, 46, 25});
+    row("GroupBox3", "TForm1", {231, 120, 242, 281});
+    row("Edit1", "GroupBox3", {32, 68, 73, 37});
+    row("MonthCalendar1", "GroupBox3", {18, 111, 191, 154});
+    row("UpDown1", "GroupBox3", {105, 68, 16, 37});
+    row("GroupBox4", "TForm1", {8, 231, 217, 234});
+    row("ListBox1", "GroupBox4", {16, 43, 169, 118});
+    row("ComboBox1", "GroupBox4", {16, 197, 145, 21});
+    // Labels size themselves to their text: only the top-left corner is fixed.
+    row("Label1", "GroupBox2", {3, 13, 0, 0});
+    row("Label4", "GroupBox2", {116, 35, 0, 0});
+    row("Label3", "GroupBox3", {3, 26, 222, 0});
+    row("Label2", "GroupBox3", {146, 83, 0, 0});
+    row("Label5", "GroupBox4", {16, 24, 0, 0});
+    row("Label6", "GroupBox4", {16, 178, 0, 0});
+}
+
+void TstTform1::controlGeometry() {
+    QFETCH(QString, name);
+    QFETCH(QString, parent);
+    QFETCH(QRect, geometry);
+
+    auto* control = form_->findChild<QWidget*>(name);
+    QVERIFY(control);
+    QCOMPARE(control->parentWidget()->objectName(), parent);
+    QCOMPARE(control->pos(), geometry.topLeft());
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        if (label->wordWrap()) {
+            QCOMPARE(label->width(), geometry.width());
+            QCOMPARE(label->height(), label->heightForWidth(geometry.width()));
+            QVERIFY2(label->height() > label->fontMetrics().height(), "wraps onto two lines");
+        } else {
+            QCOMPARE(label->size(), label->sizeHint());
+        }
+    } else {
+        QCOMPARE(control->size(), geometry.size());
+    }
+}
+
+void TstTform1::itemsAndTexts() {
+    QCOMPARE(form_->windowTitle(), QStringLiteral("Тема 12. Окна диалога и управляющие элементы."));
+    QCOMPARE(form_->size(), QSize(480, 480));
+    QCOMPARE(ui::ApplicationTitle(), QStringLiteral("tst_tform1"));
+
+    const QStringList days = {"Понедельник", "Вторник", "Среда",      "Четверг",
+                              "Пятница",     "Суббота", "Воскресенье"};
+    QStringList listed;
+    for (int i = 0; i < form_->ListBox1->count(); ++i)
+        listed << form_->ListBox1->item(i)->text();
+    QCOMPARE(listed, days);
+
+    const QStringList months = {"Январь", "Февраль", "Март",     "Апрель",  "Май",    "Июнь",
+                                "Июль",   "Август",  "Сентябрь", "Октябрь", "Ноябрь", "Декабрь"};
+    QStringList dropped;
+    for (int i = 0; i < form_->ComboBox1->count(); ++i)
+        dropped << form_->ComboBox1->itemText(i);
+    QCOMPARE(dropped, months);
+
+    QCOMPARE(form_->RadioGroup1->items(), QStringList({"Желтый", "Серый", "Голубой"}));
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(form_->RadioGroup1->button(i)->geometry(), QRect(8, 14 + 26 * i, 175, 26));
+
+    const QList<QPair<QWidget*, QString>> captions = {
+        {form_->GroupBox1, "Группа переключателей (GroupBox)"},
+        {form_->GroupBox2, "Таймер"},
+        {form_->GroupBox3, "Календарь и часы"},
+        {form_->GroupBox4, "Списки (ListBox, ComboBox)"},
+        {form_->RadioGroup1, "Цвет формы"},
+        {form_->CheckBox1, "Таймер"},
+        {form_->CheckBox2, "Календарь и часы"},
+        {form_->CheckBox3, "Списки"},
+        {form_->Button1, "Exit"},
+        {form_->Button2, "Go"},
+        {form_->Button3, "Stop"},
+        {form_->Label1, "Редактор с шаблоном (MaskEdit), Время::"},
+        {form_->Label3, "Кнопки для увеличения/уменьшения числа (UpDown):"},
+        {form_->Label5, "Какой сегодня день?"},
+        {form_->Label6, "Какой сегодня месяц?"},
+    };
+    for (const auto& [control, caption] : captions) {
+        QString shown;
+        if (auto* box = qobject_cast<QGroupBox*>(control))
+            shown = box->title();
+        else if (auto* button = qobject_cast<QAbstractButton*>(control))
+            shown = button->text();
+        else if (auto* label = qobject_cast<QLabel*>(control))
+            shown = label->text();
+        QCOMPARE(shown, caption);
+    }
+
+    const QList<QPair<QWidget*, int>> ownFonts = {{form_->CheckBox1, 16}, {form_->CheckBox2, 16},
+                                                  {form_->CheckBox3, 16}, {form_->ListBox1, 19},
+                                                  {form_->Edit1, 24},     {form_->Button1, 11},
+                                                  {form_->Label1, 11},    {form_->MaskEdit1, 11}};
+    for (const auto& [control, pixels] : ownFonts) {
+        QCOMPARE(control->font().pixelSize(), pixels);
+        QCOMPARE(control->font().bold(), pixels != 11);
+    }
+}
+
+void TstTform1::stateAtStart() {
+    showForm();
+    for (QCheckBox* box : {form_->CheckBox1, form_->CheckBox2, form_->CheckBox3})
+        QVERIFY(box->isChecked());
+    for (QGroupBox* group :
+         {form_->GroupBox1, form_->GroupBox2, form_->GroupBox3, form_->GroupBox4})
+        QVERIFY(group->isVisible());
+    QCOMPARE(form_->RadioGroup1->itemIndex(), 1);
+    QVERIFY(form_->RadioGroup1->button(1)->isChecked());
+    QCOMPARE(form_->Color(), ui::clBtnFace);
+    QCOMPARE(focused(), form_->CheckBox1);
+    QCOMPARE(form_->Label2->text(), QStringLiteral("Time"));
+    QCOMPARE(form_->Label4->text(), QStringLiteral("Timer"));
+    QCOMPARE(form_->MaskEdit1->fieldText(), QStringLiteral("  :  "));
+    QCOMPARE(form_->ListBox1->currentRow(), -1);
+    QVERIFY(form_->ListBox1->selectedItems().isEmpty());
+    QCOMPARE(form_->ComboBox1->text(), QStringLiteral("Январь"));
+    QCOMPARE(form_->ComboBox1->currentIndex(), -1);
+    QVERIFY(form_->Timer1->Enabled());
+    QCOMPARE(form_->Timer1->Interval(), 1000);
+    QVERIFY(!form_->Timer2->Enabled());
+    QCOMPARE(form_->Timer2->Interval(), 1000);
+    QVERIFY2(closer_->boxes().isEmpty(), "no message box at start-up");
+    QCOMPARE(core::CountdownValue, 0.0);
+    QCOMPARE(core::ChosenDate, 0.0);
+}
+
+void TstTform1::tabCycle() {
+    showForm();
+    const QList<QWidget*> cycle = {
+        form_->CheckBox1, form_->CheckBox2, form_->CheckBox3, form_->RadioGroup1->button(1),
+        form_->Button1,   form_->MaskEdit1, form_->Button2,   form_->Button3,
+        form_->Edit1,     form_->ListBox1,  form_->ComboBox1, form_->CheckBox1};
+    for (int i = 1; i < cycle.size(); ++i) {
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        QCOMPARE(focused(), cycle[i]);
+    }
+    for (int i = cycle.size() - 2; i >= 0; --i) {
+        QTest::keyClick(focused(), Qt::Key_Backtab);
+        QCOMPARE(focused(), cycle[i]);
+    }
+}
+
+void TstTform1::formCreateFillsYearAndNames() {
+    QCOMPARE(form_->Edit1->text(), QStringLiteral("2014"));
+    QCOMPARE(core::TodayYear, 2014);
+    QCOMPARE(core::TodayMonth, 1);
+    QCOMPARE(core::TodayDay, 28);
+    QCOMPARE(core::DayName, std::string("Вторник"));
+    QCOMPARE(core::MonthName, std::string("Январь"));
+    QCOMPARE(form_->MonthCalendar1->selectedDate(), QDate(2014, 1, 28));
+    QCOMPARE(form_->MonthCalendar1->yearShown(), 2014);
+    QCOMPARE(form_->MonthCalendar1->monthShown(), 1);
+}
+
+void TstTform1::dayQuestion_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("click on the right day") << "click 1"
+                                            << "Верно, сегодня - Вторник";
+    QTest::newRow("click on a wrong day") << "click 2"
+                                          << "Неверно, сегодня - Вторник";
+    QTest::newRow("arrow key down from the right day") << "click 1,Down"
+                                                       << "Неверно, сегодня - Вторник";
+    QTest::newRow("type-ahead") << "type вт"
+                                << "Верно, сегодня - Вторник";
+    QTest::newRow("backspace with nothing collected") << "Backspace"
+                                                      << "Неверно, сегодня - Вторник";
+}
+
+void TstTform1::dayQuestion() {
+    QFETCH(QString, action);
+    QFETCH(QString, message);
+    showForm();
+    ui::TListBox* list = form_->ListBox1;
+    list->setFocus();
+    for (const QString& step : action.split(',')) {
+        closer_->clear();
+        if (step.startsWith("click ")) {
+            const int row = step.mid(6).toInt();
+            const QPoint at = list->visualItemRect(list->item(row)).center();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        } else if (step == "Down") {
+            QTest::keyClick(list, Qt::Key_Down);
+        } else if (step == "Backspace") {
+            QTest::keyClick(list, Qt::Key_Backspace);
+        } else if (step.startsWith("type ")) {
+            SendText(list, step.mid(5));
+        }
+        QTRY_VERIFY(!closer_->boxes().isEmpty());
+    }
+    QTest::qWait(20);
+    QCOMPARE(closer_->texts().last(), message);
+    QCOMPARE(closer_->boxes().last().caption, ui::ApplicationTitle());
+    QCOMPARE(closer_->boxes().last().icon, ui::MessageDialog::Icon::None);
+}
+
+void TstTform1::monthQuestion_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("one letter completes to the right month")
+        << "Я" << QStringList{"Верно, сейчас - Январь"};
+    QTest::newRow("a letter that completes to another month")
+        << "Ф" << QStringList{"Неверно, сейчас - Январь"};
+}
+
+void TstTform1::monthQuestion() {
+    QFETCH(QString, typed);
+    QFETCH(QStringList, messages);
+    showForm();
+    ui::TComboBox* box = form_->ComboBox1;
+    box->setFocus();
+    box->lineEdit()->selectAll();
+    SendText(box, typed);
+    QTRY_COMPARE(closer_->texts(), messages);
+
+    // Emptying the field, and each Backspace in the empty field, asks again.
+    closer_->clear();
+    box->lineEdit()->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTRY_COMPARE(closer_->texts().size(), 1);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTRY_COMPARE(closer_->texts(),
+                 QStringList({"Неверно, сейчас - Январь", "Неверно, сейчас - Январь"}));
+    QCOMPARE(box->count(), 12);
+}
+
+void TstTform1::errorInHandlerIsReported() {
+    showForm();
+    core::SetClockSource([]() -> core::LocalInstant { throw std::runtime_error("Clock stopped"); });
+    form_->Timer1->Tick();
+    QTRY_COMPARE(closer_->texts(), QStringList{"Clock stopped."});
+    QCOMPARE(closer_->boxes().first().icon, ui::MessageDialog::Icon::Stop);
+    QCOMPARE(closer_->boxes().first().caption, ui::ApplicationTitle());
+    QVERIFY2(form_->Timer1->IsTicking(), "the clock keeps running after a failed tick");
+    QCOMPARE(form_->Label2->text(), QStringLiteral("Time"));
+
+    core::SetClockSource(FixedNow);
+    form_->Timer1->Tick();
+    QCOMPARE(form_->Label2->text().isEmpty(), false);
+    QVERIFY(form_->Label2->text() != QStringLiteral("Time"));
+}
+
+void TstTform1::errorInFormCreateIsReportedBeforeTheWindowOpens() {
+    form_.reset();
+    closer_->clear();
+    core::ResetUnit1State();
+    core::SetClockSource([]() -> core::LocalInstant { throw std::runtime_error("No clock"); });
+    bool visibleDuringReport = true;
+    QTimer spy;
+    connect(&spy, &QTimer::timeout, this, [&] {
+        if (QApplication::activeModalWidget() && Form1)
+            visibleDuringReport = Form1->isVisible();
+    });
+    spy.start(1);
+    form_ = std::make_unique<TForm1>();
+    spy.stop();
+    QCOMPARE(closer_->texts(), QStringList{"No clock."});
+    QVERIFY(!visibleDuringReport);
+    // The remaining steps were skipped; the window is still built and opens.
+    QCOMPARE(form_->Edit1->text(), QStringLiteral("2014"));
+    QCOMPARE(core::TodayYear, 0);
+    core::SetClockSource(FixedNow);
+    showForm();
+    QVERIFY(form_->isVisible());
+}
+
+void TstTform1::closingEndsTheLoop() {
+    showForm();
+    QTimer::singleShot(0, form_.get(), [this] { form_->close(); });
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(!form_->isVisible());
+}
+
+TEMA12_TEST_MAIN(TstTform1)
 #include "tst_tform1.moc"

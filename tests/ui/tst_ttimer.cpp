@@ -1,8 +1,127 @@
+// The periodic tick: its defaults, what switching it on and off does to its rhythm, merged ticks
+// and a failing handler.
+
+#include "box_closer.h"
+#include "test_main.h"
+
+#include "ui/controls/ttimer.h"
+
+#include <QElapsedTimer>
+#include <QThread>
 #include <QtTest>
+
+#include <stdexcept>
 
 class TstTtimer : public QObject {
     Q_OBJECT
+
+private slots:
+    void defaults();
+    void ticksOnlyWhileEnabledAndWired();
+    void enablingAnEnabledTimerKeepsItsRhythm();
+    void reenablingStartsAFreshPeriod();
+    void ticksDueWhileBusyMergeIntoOne();
+    void scheduleDoesNotDrift();
+    void failingHandlerIsReportedAndTheTimerGoesOn();
 };
 
-QTEST_MAIN(TstTtimer)
+void TstTtimer::defaults() {
+    ui::TTimer timer;
+    QCOMPARE(timer.Interval(), 1000);
+    QVERIFY(timer.Enabled());
+    QVERIFY2(!timer.IsTicking(), "no ticks without a handler");
+}
+
+void TstTtimer::ticksOnlyWhileEnabledAndWired() {
+    ui::TTimer timer;
+    timer.SetInterval(5);
+    int ticks = 0;
+    timer.SetOnTimer([&] { ++ticks; });
+    QTRY_VERIFY(ticks >= 2);
+    timer.SetEnabled(false);
+    QVERIFY(!timer.IsTicking());
+    const int stoppedAt = ticks;
+    QTest::qWait(30);
+    QCOMPARE(ticks, stoppedAt);
+    timer.SetEnabled(true);
+    timer.SetOnTimer({});
+    QVERIFY(!timer.IsTicking());
+}
+
+void TstTtimer::enablingAnEnabledTimerKeepsItsRhythm() {
+    ui::TTimer timer;
+    timer.SetInterval(200);
+    QElapsedTimer clock;
+    qint64 firstTick = -1;
+    timer.SetOnTimer([&] {
+        if (firstTick < 0)
+            firstTick = clock.elapsed();
+    });
+    clock.start();
+    QTest::qWait(120);
+    timer.SetEnabled(true); // already enabled: the running period is not restarted
+    QTRY_VERIFY_WITH_TIMEOUT(firstTick >= 0, 1000);
+    QVERIFY2(firstTick < 300, qPrintable(QString::number(firstTick)));
+}
+
+void TstTtimer::reenablingStartsAFreshPeriod() {
+    ui::TTimer timer;
+    timer.SetInterval(200);
+    QElapsedTimer clock;
+    qint64 firstTick = -1;
+    timer.SetOnTimer([&] {
+        if (firstTick < 0)
+            firstTick = clock.elapsed();
+    });
+    clock.start();
+    QTest::qWait(120);
+    timer.SetEnabled(false);
+    timer.SetEnabled(true);
+    QTRY_VERIFY_WITH_TIMEOUT(firstTick >= 0, 1000);
+    QVERIFY2(firstTick >= 315, qPrintable(QString::number(firstTick)));
+}
+
+void TstTtimer::ticksDueWhileBusyMergeIntoOne() {
+    ui::TTimer timer;
+    timer.SetInterval(20);
+    int ticks = 0;
+    timer.SetOnTimer([&] { ++ticks; });
+    QThread::msleep(110); // about five periods pass with the thread busy
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(ticks, 1);
+}
+
+void TstTtimer::scheduleDoesNotDrift() {
+    ui::TTimer timer;
+    timer.SetInterval(50);
+    QElapsedTimer clock;
+    int ticks = 0;
+    qint64 twentiethTick = 0;
+    timer.SetOnTimer([&] {
+        if (++ticks == 20)
+            twentiethTick = clock.elapsed();
+    });
+    clock.start();
+    QTRY_VERIFY_WITH_TIMEOUT(ticks >= 20, 5000);
+    // Twenty periods of 50 ms: the ticks keep to the schedule rather than adding up latencies.
+    QVERIFY2(twentiethTick >= 995 && twentiethTick < 1060,
+             qPrintable(QString::number(twentiethTick)));
+}
+
+void TstTtimer::failingHandlerIsReportedAndTheTimerGoesOn() {
+    BoxCloser closer;
+    ui::TTimer timer;
+    timer.SetInterval(10);
+    int ticks = 0;
+    timer.SetOnTimer([&] {
+        if (++ticks == 1)
+            throw std::runtime_error("Tick failed");
+    });
+    QTRY_VERIFY(ticks >= 3);
+    QCOMPARE(closer.texts(), QStringList{"Tick failed."});
+    QVERIFY(timer.IsTicking());
+}
+
+TEMA12_TEST_MAIN(TstTtimer)
 #include "tst_ttimer.moc"

@@ -20,8 +20,12 @@ QString ApplicationTitleFromPath(const QString& executablePath) {
     return name.left(firstLength) + name.mid(firstLength).toLower();
 }
 
-QString ApplicationTitle() { return StoredTitle(); }
+QString ApplicationTitle() {
+    return StoredTitle();
+}
 
-void SetApplicationTitle(const QString& title) { StoredTitle() = title; }
+void SetApplicationTitle(const QString& title) {
+    StoredTitle() = title;
+}
 
 } // namespace ui

@@ -8,7 +8,8 @@
 
 namespace ui {
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+TApplication::TApplication(int& argc, char** argv)
+    : QApplication(argc, argv) {
     SetApplicationTitle(ApplicationTitleFromPath(applicationFilePath()));
 }
 

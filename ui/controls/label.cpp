@@ -2,8 +2,12 @@
 
 namespace ui {
 
-TLabel::TLabel(QWidget* parent) : QLabel(parent) {
+TLabel::TLabel(QWidget* parent)
+    : QLabel(parent) {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Opaque in its parent's colour: a new caption repaints the label alone, not the group
+    // behind it.
+    setAutoFillBackground(true);
 }
 
 void TLabel::setCaption(const QString& caption) {

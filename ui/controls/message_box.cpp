@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -17,6 +19,21 @@ namespace ui {
 
 namespace {
 
+// Screen readers announce a message box as an alert.
+QAccessibleInterface* AccessibleMessageDialog(const QString& className, QObject* object) {
+    if (className == QLatin1String("ui::MessageDialog") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::AlertMessage);
+    return nullptr;
+}
+
+void InstallAccessibleFactoryOnce() {
+    static const bool installed = [] {
+        QAccessible::installFactory(AccessibleMessageDialog);
+        return true;
+    }();
+    (void)installed;
+}
+
 QScreen* ScreenForBoxes() {
     if (QWidget* w = QApplication::activeWindow())
         return w->screen();
@@ -26,15 +43,20 @@ QScreen* ScreenForBoxes() {
 } // namespace
 
 MessageDialog::MessageDialog(const QString& text, Icon icon, QWidget* parent)
-    : QDialog(parent), icon_(icon) {
+    : QDialog(parent)
+    , icon_(icon) {
+    InstallAccessibleFactoryOnce();
     setWindowTitle(ApplicationTitle());
-    setObjectName(icon == Icon::Stop ? QStringLiteral("ErrorReport") : QStringLiteral("MessageBox"));
+    setObjectName(icon == Icon::Stop ? QStringLiteral("ErrorReport")
+                                     : QStringLiteral("MessageBox"));
 
     textLabel_ = new QLabel(text, this);
     textLabel_->setObjectName(QStringLiteral("MessageText"));
     textLabel_->setTextFormat(Qt::PlainText);
     textLabel_->setWordWrap(true);
     textLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    setAccessibleName(windowTitle());
+    setAccessibleDescription(text);
     // Wrap at half the screen width: the label is as wide as the wrapped text needs, no wider.
     const QScreen* screen = ScreenForBoxes();
     const int wrapWidth = screen ? screen->geometry().width() / 2 : 512;
@@ -47,8 +69,8 @@ MessageDialog::MessageDialog(const QString& text, Icon icon, QWidget* parent)
         auto* iconLabel = new QLabel(this);
         iconLabel->setObjectName(QStringLiteral("MessageIcon"));
         const int side = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
-        iconLabel->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this)
-                                 .pixmap(side, side));
+        iconLabel->setPixmap(
+            style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this).pixmap(side, side));
         iconLabel->setAlignment(Qt::AlignTop);
         row->addWidget(iconLabel);
     }
@@ -58,6 +80,7 @@ MessageDialog::MessageDialog(const QString& text, Icon icon, QWidget* parent)
     okButton_ = new QPushButton(QStringLiteral("OK"), this);
     okButton_->setObjectName(QStringLiteral("OkButton"));
     okButton_->setDefault(true);
+    okButton_->setFocus();
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* column = new QVBoxLayout(this);
@@ -66,7 +89,9 @@ MessageDialog::MessageDialog(const QString& text, Icon icon, QWidget* parent)
     column->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-QString MessageDialog::text() const { return textLabel_->text(); }
+QString MessageDialog::text() const {
+    return textLabel_->text();
+}
 
 void MessageDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
@@ -76,6 +101,8 @@ void MessageDialog::showEvent(QShowEvent* event) {
         frame.moveCenter(s->geometry().center());
         move(frame.topLeft());
     }
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
 }
 
 void ShowMessageBox(const QString& text, MessageDialog::Icon icon) {
@@ -84,6 +111,8 @@ void ShowMessageBox(const QString& text, MessageDialog::Icon icon) {
     box.exec();
 }
 
-void ShowMessage(const QString& text) { ShowMessageBox(text, MessageDialog::Icon::None); }
+void ShowMessage(const QString& text) {
+    ShowMessageBox(text, MessageDialog::Icon::None);
+}
 
 } // namespace ui

@@ -12,7 +12,10 @@ constexpr int ItemHeight = 26;
 constexpr int ItemRightMargin = 2;
 } // namespace
 
-TRadioGroup::TRadioGroup(QWidget* parent) : QGroupBox(parent) { setFocusPolicy(Qt::NoFocus); }
+TRadioGroup::TRadioGroup(QWidget* parent)
+    : TGroupBox(parent) {
+    setFocusPolicy(Qt::NoFocus);
+}
 
 QStringList TRadioGroup::items() const {
     QStringList texts;
@@ -28,20 +31,20 @@ void TRadioGroup::setItems(const QStringList& items) {
     for (int i = 0; i < items.size(); ++i) {
         auto* b = new QRadioButton(items[i], this);
         b->setObjectName(QStringLiteral("%1Item%2").arg(objectName()).arg(i));
-        b->setGeometry(ItemLeft, FirstItemTop + i * ItemHeight, width() - ItemLeft - ItemRightMargin,
-                       ItemHeight);
+        b->setGeometry(ItemLeft, FirstItemTop + i * ItemHeight,
+                       width() - ItemLeft - ItemRightMargin, ItemHeight);
         connect(b, &QRadioButton::toggled, this, [this, i](bool on) {
             if (on && i != itemIndex_)
                 select(i);
         });
         buttons_.push_back(b);
     }
-    const int keep = itemIndex_;
-    itemIndex_ = -1;
-    setItemIndex(keep < static_cast<int>(buttons_.size()) ? keep : -1);
+    // The window description may give the index before the items.
+    setItemIndex(requestedIndex_);
 }
 
 void TRadioGroup::setItemIndex(int index) {
+    requestedIndex_ = index;
     if (index < -1 || index >= static_cast<int>(buttons_.size()))
         index = -1;
     itemIndex_ = index;
@@ -61,7 +64,7 @@ QRadioButton* TRadioGroup::button(int index) const {
 }
 
 void TRadioGroup::select(int index) {
-    itemIndex_ = index;
+    itemIndex_ = requestedIndex_ = index;
     updateTabStops();
     emit clicked();
 }

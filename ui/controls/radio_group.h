@@ -3,7 +3,7 @@
 // stop; its selected button is the only one. clicked() comes when the user selects a different
 // item, after itemIndex has changed; never for the item already selected nor at construction.
 
-#include <QGroupBox>
+#include "ui/controls/group_box.h"
 #include <QStringList>
 
 #include <vector>
@@ -12,7 +12,7 @@ class QRadioButton;
 
 namespace ui {
 
-class TRadioGroup : public QGroupBox {
+class TRadioGroup : public TGroupBox {
     Q_OBJECT
     Q_PROPERTY(QStringList items READ items WRITE setItems)
     Q_PROPERTY(int itemIndex READ itemIndex WRITE setItemIndex)
@@ -37,6 +37,7 @@ private:
 
     std::vector<QRadioButton*> buttons_;
     int itemIndex_ = -1;
+    int requestedIndex_ = -1; // kept until there are items to select
 };
 
 } // namespace ui

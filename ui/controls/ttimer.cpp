@@ -6,7 +6,8 @@
 
 namespace ui {
 
-TTimer::TTimer(QObject* parent) : QObject(parent) {
+TTimer::TTimer(QObject* parent)
+    : QObject(parent) {
     // Precise timers keep a fixed schedule from their start: no coarse 5 % slack on the first
     // tick and no drift; a tick that falls due while the thread is busy is delivered once.
     timer_.setTimerType(Qt::PreciseTimer);

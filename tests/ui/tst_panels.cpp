@@ -1,0 +1,241 @@
+// The group of switches: the check boxes that hide and show the other groups, the window colour
+// as it is really painted, and Exit.
+
+#include "box_closer.h"
+#include "test_main.h"
+
+#include "core/clock.h"
+#include "core/unit1_state.h"
+#include "ui/controls/ttimer.h"
+#include "ui/tform1.h"
+
+#include <QRadioButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+core::LocalInstant FixedNow() {
+    return {2014, 1, 28, 9, 30, 0, 0};
+}
+
+// A point inside a control's background, away from its text and frame: its bottom-right area
+// for captioned controls, its centre area for the others.
+QPoint SamplePoint(const QWidget* control) {
+    const QRect r = control->rect();
+    return control->mapTo(control->window(), QPoint(r.right() - 3, r.bottom() - 3));
+}
+
+// Radio buttons and check boxes react to clicks on their mark and caption.
+void ClickMark(QWidget* button) {
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+}
+
+} // namespace
+
+class TstPanels : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void checkBoxTogglesOnlyItsGroup_data();
+    void checkBoxTogglesOnlyItsGroup();
+    void hiddenGroupsLeaveTheTabCycle();
+    void allGroupsHidden();
+    void keyboardToggles();
+    void colourAsPainted_data();
+    void colourAsPainted();
+    void hiddenGroupTakesTheColourToo();
+    void reselectingTheSelectedItemChangesNothing();
+    void exitEndsTheLoopWhileTheCountdownRuns();
+
+private:
+    void showForm();
+    QColor pixelAt(const QImage& image, QPoint p) const {
+        return image.pixelColor(p * image.devicePixelRatio());
+    }
+
+    std::unique_ptr<BoxCloser> closer_;
+    std::unique_ptr<TForm1> form_;
+};
+
+void TstPanels::init() {
+    core::ResetUnit1State();
+    core::SetClockSource(FixedNow);
+    closer_ = std::make_unique<BoxCloser>();
+    form_ = std::make_unique<TForm1>();
+    showForm();
+}
+
+void TstPanels::cleanup() {
+    form_.reset();
+    closer_.reset();
+    core::SetClockSource({});
+}
+
+void TstPanels::showForm() {
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+}
+
+void TstPanels::checkBoxTogglesOnlyItsGroup_data() {
+    QTest::addColumn<int>("box");
+    QTest::newRow("Таймер") << 0;
+    QTest::newRow("Календарь и часы") << 1;
+    QTest::newRow("Списки") << 2;
+}
+
+void TstPanels::checkBoxTogglesOnlyItsGroup() {
+    QFETCH(int, box);
+    const QList<QCheckBox*> boxes = {form_->CheckBox1, form_->CheckBox2, form_->CheckBox3};
+    const QList<QGroupBox*> groups = {form_->GroupBox2, form_->GroupBox3, form_->GroupBox4};
+    const QString yearBefore = form_->Edit1->text();
+
+    for (const bool shownAfter : {false, true}) {
+        ClickMark(boxes[box]);
+        for (int i = 0; i < 3; ++i) {
+            const bool visible = i == box ? shownAfter : true;
+            QCOMPARE(groups[i]->isVisible(), visible);
+            QCOMPARE(boxes[i]->isChecked(), visible);
+        }
+        // Nothing else moves.
+        QCOMPARE(groups[box]->geometry(),
+                 QList<QRect>({{230, 9, 242, 105}, {231, 120, 242, 281}, {8, 231, 217, 234}})[box]);
+    }
+    QCOMPARE(form_->Edit1->text(), yearBefore);
+}
+
+void TstPanels::hiddenGroupsLeaveTheTabCycle() {
+    ClickMark(form_->CheckBox1);
+    ClickMark(form_->CheckBox3);
+    form_->CheckBox1->setFocus();
+    const QList<QWidget*> cycle = {
+        form_->CheckBox2, form_->CheckBox3, form_->RadioGroup1->button(1),
+        form_->Button1,   form_->Edit1,     form_->CheckBox1};
+    for (QWidget* next : cycle) {
+        QTest::keyClick(form_->focusWidget(), Qt::Key_Tab);
+        QCOMPARE(form_->focusWidget(), next);
+    }
+    // Shown again, the controls come back in their places.
+    ClickMark(form_->CheckBox1);
+    ClickMark(form_->CheckBox3);
+    form_->Button1->setFocus();
+    for (QWidget* next : QList<QWidget*>{form_->MaskEdit1, form_->Button2, form_->Button3,
+                                         form_->Edit1, form_->ListBox1, form_->ComboBox1}) {
+        QTest::keyClick(form_->focusWidget(), Qt::Key_Tab);
+        QCOMPARE(form_->focusWidget(), next);
+    }
+}
+
+void TstPanels::allGroupsHidden() {
+    for (QCheckBox* box : {form_->CheckBox1, form_->CheckBox2, form_->CheckBox3})
+        ClickMark(box);
+    QList<QWidget*> visible;
+    for (QWidget* child : form_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->isVisible())
+            visible << child;
+    QCOMPARE(visible, QList<QWidget*>({form_->GroupBox1, form_->Button1}));
+}
+
+void TstPanels::keyboardToggles() {
+    form_->CheckBox2->setFocus();
+    QTest::keyClick(form_->CheckBox2, Qt::Key_Space);
+    QVERIFY(!form_->GroupBox3->isVisible());
+    QVERIFY(!form_->CheckBox2->isChecked());
+    form_->RadioGroup1->button(1)->setFocus();
+    QTest::keyClick(form_->RadioGroup1->button(1), Qt::Key_Up);
+    QCOMPARE(form_->RadioGroup1->itemIndex(), 0);
+    QCOMPARE(form_->Color(), ui::clYellow);
+}
+
+void TstPanels::colourAsPainted_data() {
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("Желтый") << 0 << QColor(255, 255, 0);
+    QTest::newRow("Голубой") << 2 << QColor(166, 202, 240);
+}
+
+void TstPanels::colourAsPainted() {
+    QFETCH(int, item);
+    QFETCH(QColor, colour);
+    const QImage before = form_->grab().toImage();
+
+    ClickMark(form_->RadioGroup1->button(item));
+    QCOMPARE(form_->RadioGroup1->itemIndex(), item);
+    const QImage after = form_->grab().toImage();
+
+    // These take the window's colour.
+    const QList<QPair<QString, QPoint>> coloured = {
+        {"window", QPoint(240, 470)},
+        {"GroupBox1", SamplePoint(form_->GroupBox1)},
+        {"GroupBox2 caption row", form_->GroupBox2->mapTo(form_.get(), QPoint(200, 3))},
+        {"GroupBox3", SamplePoint(form_->GroupBox3)},
+        {"GroupBox4", SamplePoint(form_->GroupBox4)},
+        {"CheckBox1", SamplePoint(form_->CheckBox1)},
+        {"RadioGroup1", SamplePoint(form_->RadioGroup1)},
+        {"RadioGroup1 button", SamplePoint(form_->RadioGroup1->button(2))},
+        {"Label3", SamplePoint(form_->Label3)},
+        {"Label5", SamplePoint(form_->Label5)},
+    };
+    for (const auto& [what, at] : coloured)
+        QVERIFY2(pixelAt(after, at) == colour, qPrintable(what + ": " + pixelAt(after, at).name()));
+
+    // These keep their own colours.
+    const QList<QPair<QString, QWidget*>> ownColours = {
+        {"MaskEdit1", form_->MaskEdit1}, {"Edit1", form_->Edit1},     {"ListBox1", form_->ListBox1},
+        {"ComboBox1", form_->ComboBox1}, {"Button1", form_->Button1}, {"Button2", form_->Button2},
+        {"UpDown1", form_->UpDown1},
+    };
+    for (const auto& [what, control] : ownColours) {
+        const QPoint at = control->mapTo(form_.get(), control->rect().center() + QPoint(0, 4));
+        QVERIFY2(pixelAt(after, at) == pixelAt(before, at), qPrintable(what));
+    }
+    // The calendar's navigation bar, header and cells.
+    for (const QPoint in : {QPoint(95, 4), QPoint(4, 30), QPoint(95, 140)}) {
+        const QPoint at = form_->MonthCalendar1->mapTo(form_.get(), in);
+        QVERIFY2(pixelAt(after, at) == pixelAt(before, at), "MonthCalendar1");
+    }
+
+    // "Серый" gives back the picture at start.
+    ClickMark(form_->RadioGroup1->button(1));
+    QCOMPARE(form_->Color(), ui::clBtnFace);
+    QCOMPARE(form_->grab().toImage(), before);
+}
+
+void TstPanels::hiddenGroupTakesTheColourToo() {
+    ClickMark(form_->CheckBox3);
+    ClickMark(form_->RadioGroup1->button(0));
+    ClickMark(form_->CheckBox3);
+    const QImage shown = form_->grab().toImage();
+    QCOMPARE(pixelAt(shown, SamplePoint(form_->GroupBox4)), QColor(255, 255, 0));
+    QCOMPARE(pixelAt(shown, SamplePoint(form_->Label6)), QColor(255, 255, 0));
+}
+
+void TstPanels::reselectingTheSelectedItemChangesNothing() {
+    QSignalSpy clicks(form_->RadioGroup1, &ui::TRadioGroup::clicked);
+    ClickMark(form_->RadioGroup1->button(1));
+    QCOMPARE(clicks.count(), 0);
+    QCOMPARE(form_->Color(), ui::clBtnFace);
+    ClickMark(form_->RadioGroup1->button(2));
+    ClickMark(form_->RadioGroup1->button(2));
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(form_->Color(), ui::clSkyBlue);
+}
+
+void TstPanels::exitEndsTheLoopWhileTheCountdownRuns() {
+    form_->Timer2->SetEnabled(true);
+    ClickMark(form_->CheckBox2);
+    QTimer::singleShot(0, form_.get(),
+                       [this] { QTest::mouseClick(form_->Button1, Qt::LeftButton); });
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(!form_->isVisible());
+    QVERIFY(closer_->boxes().isEmpty());
+}
+
+TEMA12_TEST_MAIN(TstPanels)
+#include "tst_panels.moc"
