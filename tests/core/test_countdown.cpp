@@ -1,1 +1,114 @@
+#include "core/countdown.h"
+
+#include "core/convert_error.h"
+#include "core/time_display.h"
+#include "core/unit1_state.h"
+
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+using core::CountdownValue;
+using core::LocaleSettings;
+using core::StartCountdown;
+using core::TickCountdown;
+using core::TimeDisplay;
+
+LocaleSettings HourWithoutZero() {
+    return {};
+}
+
+LocaleSettings AmPmAfter() {
+    LocaleSettings s;
+    s.twelveHourClock = true;
+    s.amText = "AM";
+    s.pmText = "PM";
+    return s;
+}
+
+// The display of a whole number of seconds, worked out on integers alone.
+std::string ExpectedDisplay(long long seconds) {
+    const long long timeOfDay = std::llabs(seconds) % 86400;
+    char text[16];
+    std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", timeOfDay / 3600, timeOfDay / 60 % 60,
+                  timeOfDay % 60);
+    return text;
+}
+
+class Countdown : public ::testing::Test {
+protected:
+    void SetUp() override { core::ResetUnit1State(); }
+    void TearDown() override { core::ResetUnit1State(); }
+
+    std::string Tick(int times = 1, const LocaleSettings& settings = HourWithoutZero()) {
+        for (int i = 0; i < times; ++i)
+            TickCountdown();
+        return TimeDisplay(CountdownValue, settings);
+    }
+};
+
+TEST_F(Countdown, StartStoresTheParsedTime) {
+    EXPECT_EQ(StartCountdown(" 9:30", HourWithoutZero()), 19.0 / 48.0);
+    EXPECT_EQ(CountdownValue, 19.0 / 48.0);
+}
+
+TEST_F(Countdown, RefusedTextLeavesTheValue) {
+    StartCountdown("00:05", HourWithoutZero());
+    Tick(7);
+    const double running = CountdownValue;
+    for (const char* text : {"  :  ", "24:00", "12:60"})
+        EXPECT_THROW(StartCountdown(text, HourWithoutZero()), core::EConvertError);
+    EXPECT_EQ(CountdownValue, running);
+}
+
+TEST_F(Countdown, FiveMinutesRunDownAndPastZero) {
+    StartCountdown("00:05", HourWithoutZero());
+    EXPECT_EQ(Tick(), "0:04:59");
+    EXPECT_EQ(Tick(), "0:04:58");
+    EXPECT_EQ(Tick(297), "0:00:01");
+    EXPECT_EQ(Tick(), "0:00:00");
+    EXPECT_EQ(Tick(), "0:00:01");
+    EXPECT_EQ(Tick(), "0:00:02");
+    EXPECT_LT(CountdownValue, 0);
+}
+
+TEST_F(Countdown, FirstTickShowsOneSecondLess) {
+    StartCountdown("00:00", HourWithoutZero());
+    EXPECT_EQ(Tick(), "0:00:01");
+    StartCountdown("23:59", HourWithoutZero());
+    EXPECT_EQ(Tick(), "23:58:59");
+}
+
+TEST_F(Countdown, TwelveHourClock) {
+    StartCountdown("00:05", AmPmAfter());
+    EXPECT_EQ(Tick(1, AmPmAfter()), "12:04:59 AM");
+    StartCountdown("13:00", AmPmAfter());
+    EXPECT_EQ(Tick(1, AmPmAfter()), "12:59:59 PM");
+}
+
+// A whole day of ticks from the largest start: every display is exact, through zero and into
+// the negative values, and the day below zero wraps to midnight.
+TEST_F(Countdown, StaysExactOverAWholeDay) {
+    constexpr long long start = 23 * 3600 + 59 * 60;
+    StartCountdown("23:59", HourWithoutZero());
+    for (long long k = 1; k <= 86400; ++k) {
+        const std::string shown = Tick();
+        if (shown != ExpectedDisplay(start - k)) {
+            FAIL() << "tick " << k << " shows " << shown << ", expected "
+                   << ExpectedDisplay(start - k);
+        }
+    }
+}
+
+TEST_F(Countdown, WrapsToMidnightADayBelowZero) {
+    StartCountdown("00:00", HourWithoutZero());
+    EXPECT_EQ(Tick(86399), "23:59:59");
+    EXPECT_EQ(Tick(), "0:00:00");
+    EXPECT_EQ(Tick(), "0:00:01");
+}
+
+} // namespace

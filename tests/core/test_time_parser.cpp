@@ -1,1 +1,178 @@
+#include "core/time_parser.h"
+
+#include "core/convert_error.h"
+
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace {
+
+using core::LocaleSettings;
+using core::ParseTimeOfDay;
+
+LocaleSettings Plain() {
+    return {};
+} // ":" and ".", designators "am" and "pm"
+
+LocaleSettings CommaDecimal() {
+    LocaleSettings s;
+    s.decimalSeparator = ",";
+    return s;
+}
+
+LocaleSettings Finnish() {
+    LocaleSettings s;
+    s.timeSeparator = ".";
+    s.decimalSeparator = ",";
+    s.amText = "ap.";
+    s.pmText = "ip.";
+    return s;
+}
+
+LocaleSettings Korean() {
+    LocaleSettings s;
+    s.amText = "오전";
+    s.pmText = "오후";
+    return s;
+}
+
+LocaleSettings FullwidthColon() {
+    LocaleSettings s;
+    s.timeSeparator = "：";
+    return s;
+}
+
+constexpr std::int64_t Refused = -1;
+
+constexpr std::int64_t Ms(std::int64_t h, std::int64_t m, std::int64_t s = 0, std::int64_t ms = 0) {
+    return ((h * 60 + m) * 60 + s) * 1000 + ms;
+}
+
+struct ParseCase {
+    const char* text;
+    LocaleSettings settings;
+    std::int64_t milliseconds; // or Refused
+};
+
+const ParseCase parseCases[] = {
+    // What the masked field can yield.
+    {"  :  ", Plain(), Refused},
+    {" 9:30", Plain(), Ms(9, 30)},
+    {"09:30", Plain(), Ms(9, 30)},
+    {"23:59", Plain(), Ms(23, 59)},
+    {"00:00", Plain(), 0},
+    {"24:00", Plain(), Refused},
+    {"99:59", Plain(), Refused},
+    {"12:60", Plain(), Refused},
+    {"12:99", Plain(), Refused},
+    {" 9.30", Finnish(), Ms(9, 30)},
+    {" 9:30", Finnish(), Refused},
+    {" 9：30", FullwidthColon(), Ms(9, 30)},
+    // Spaces before every element, none elsewhere counted.
+    {"9 : 30 : 15", Plain(), Ms(9, 30, 15)},
+    {"  9:30   ", Plain(), Ms(9, 30)},
+    {"9", Plain(), Ms(9, 0)},
+    {"9:5", Plain(), Ms(9, 5)},
+    {"9: 30", Plain(), Ms(9, 30)},
+    {"\t9:30", Plain(), Refused},
+    {"", Plain(), Refused},
+    {"   ", Plain(), Refused},
+    // A separator promises digits; nothing may follow the time.
+    {"9:", Plain(), Refused},
+    {"9: ", Plain(), Refused},
+    {"9:30:", Plain(), Refused},
+    {"9:30:15.", Plain(), Refused},
+    {"9:30x", Plain(), Refused},
+    {"9:30 9", Plain(), Refused},
+    {"9:30:15:01", Plain(), Refused},
+    {":30", Plain(), Refused},
+    // Seconds and milliseconds; the decimal separator only after the seconds.
+    {"1:02:03", Plain(), Ms(1, 2, 3)},
+    {"1:02:03.456", Plain(), Ms(1, 2, 3, 456)},
+    {"1:02:03,456", CommaDecimal(), Ms(1, 2, 3, 456)},
+    {"1:02:03.456", CommaDecimal(), Refused},
+    {"1:02:03,5", CommaDecimal(), Ms(1, 2, 3, 5)},
+    {"1:02:03,999", CommaDecimal(), Ms(1, 2, 3, 999)},
+    {"1:02:03,1000", CommaDecimal(), Refused},
+    {"1:02,5", CommaDecimal(), Refused},
+    {"1:02:60", Plain(), Refused},
+    {"1.02.03,004", Finnish(), Ms(1, 2, 3, 4)},
+    // Numbers are read while below 1000.
+    {"0001:00", Plain(), Ms(1, 0)},
+    {"000000000009:00", Plain(), Ms(9, 0)},
+    {"1000", Plain(), Refused},
+    {"10000", Plain(), Refused},
+    {"9:0059", Plain(), Ms(9, 59)},
+    // Designators, before or after, in any case.
+    {"9:30 pm", Plain(), Ms(21, 30)},
+    {"9:30PM", Plain(), Ms(21, 30)},
+    {"PM 9:30", Plain(), Ms(21, 30)},
+    {"pM9", Plain(), Ms(21, 0)},
+    {"am 12:00", Plain(), 0},
+    {"12 AM", Plain(), 0},
+    {"12 PM", Plain(), Ms(12, 0)},
+    {"11:59:59 pm", Plain(), Ms(23, 59, 59)},
+    {"1 am", Plain(), Ms(1, 0)},
+    {"0:30 am", Plain(), Refused},
+    {"13:00 pm", Plain(), Refused},
+    {"am 9:30 pm", Plain(), Refused},
+    {"9:30 pm pm", Plain(), Refused},
+    {"9:30 p", Plain(), Refused},
+    {"9.30 ip.", Finnish(), Ms(21, 30)},
+    {"9.30 IP.", Finnish(), Ms(21, 30)},
+    {"ap. 9.30", Finnish(), Ms(9, 30)},
+    {"9.30 PM", Finnish(), Ms(21, 30)},
+    {"오후 1:04:05", Korean(), Ms(13, 4, 5)},
+    {"12:00 오전", Korean(), 0},
+    {"9:30 AM", Korean(), Ms(9, 30)},
+};
+
+// The parsed value, or nothing when the text is refused.
+std::optional<double> Parsed(const std::string& text, const LocaleSettings& settings) {
+    try {
+        return ParseTimeOfDay(text, settings);
+    } catch (const core::EConvertError&) {
+        return std::nullopt;
+    }
+}
+
+TEST(ParseTimeOfDay, FollowsTheTimeRules) {
+    for (const ParseCase& c : parseCases) {
+        SCOPED_TRACE(std::string("'") + c.text + "'");
+        const std::optional<double> value = Parsed(c.text, c.settings);
+        if (c.milliseconds == Refused)
+            EXPECT_FALSE(value.has_value()) << "accepted as " << *value;
+        else if (!value)
+            ADD_FAILURE() << "refused";
+        else
+            EXPECT_EQ(*value, static_cast<double>(c.milliseconds) / 86'400'000.0);
+    }
+}
+
+TEST(ParseTimeOfDay, LatestFieldTimeIsTheLastMinuteOfTheDay) {
+    EXPECT_EQ(ParseTimeOfDay("23:59", Plain()), 1439.0 / 1440.0);
+}
+
+TEST(ParseTimeOfDay, RefusalNamesTheTextUnchanged) {
+    for (const char* text : {"  :  ", " 9:3x", "오후 25:00", ""}) {
+        try {
+            ParseTimeOfDay(text, Korean());
+            ADD_FAILURE() << "accepted '" << text << "'";
+        } catch (const core::EConvertError& e) {
+            EXPECT_EQ(std::string(e.what()), std::string("'") + text + "' is not a valid time");
+        }
+    }
+}
+
+TEST(ParseTimeOfDay, UsesTheCurrentSettingsWhenGivenNone) {
+    const LocaleSettings before = core::CurrentLocaleSettings();
+    core::SetCurrentLocaleSettings(Finnish());
+    EXPECT_EQ(ParseTimeOfDay("9.30"), Ms(9, 30) / 86'400'000.0);
+    EXPECT_THROW(ParseTimeOfDay("9:30"), core::EConvertError);
+    core::SetCurrentLocaleSettings(before);
+}
+
+} // namespace

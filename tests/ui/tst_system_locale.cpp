@@ -1,8 +1,225 @@
+// The locale settings as read from the environment through Qt's locale data, and their
+// re-reading when the application is told the locale changed.
+
+#include "core/locale_settings.h"
+#include "core/time_display.h"
+#include "ui/system_locale.h"
+
+#include <QWidget>
 #include <QtTest>
+
+#include <optional>
+
+namespace {
+
+const char* const LocaleVariables[] = {"LC_ALL", "LC_TIME", "LC_NUMERIC", "LANG"};
+
+double Hms(int h, int m, int s) {
+    return (h * 3600.0 + m * 60.0 + s) / 86400.0;
+}
+
+QString TimeText(double value, const core::LocaleSettings& settings) {
+    return QString::fromStdString(core::TimeDisplay(value, settings));
+}
+
+// The environment this test process may change, as it was before.
+struct SavedVariable {
+    const char* name;
+    std::optional<QByteArray> value;
+};
+
+void SetOrUnset(const char* name, const QByteArray& value) {
+    if (value.isNull())
+        qunsetenv(name);
+    else
+        qputenv(name, value);
+}
+
+} // namespace
 
 class TstSystemLocale : public QObject {
     Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void readsTheLocale_data();
+    void readsTheLocale();
+    void variablePrecedence_data();
+    void variablePrecedence();
+    void watcherReReadsOnLocaleChange();
+
+private:
+    // Sets the four variables at once; a null array unsets one.
+    static void SetEnvironment(const QByteArray& all, const QByteArray& time,
+                               const QByteArray& numeric, const QByteArray& lang) {
+        SetOrUnset("LC_ALL", all);
+        SetOrUnset("LC_TIME", time);
+        SetOrUnset("LC_NUMERIC", numeric);
+        SetOrUnset("LANG", lang);
+    }
+
+    QList<SavedVariable> saved_;
+    core::LocaleSettings savedSettings_;
 };
+
+void TstSystemLocale::init() {
+    saved_.clear();
+    for (const char* name : LocaleVariables) {
+        saved_.append({name, qEnvironmentVariableIsSet(name)
+                                 ? std::optional<QByteArray>(qgetenv(name))
+                                 : std::nullopt});
+    }
+    savedSettings_ = core::CurrentLocaleSettings();
+}
+
+void TstSystemLocale::cleanup() {
+    for (const SavedVariable& v : saved_) {
+        if (v.value)
+            qputenv(v.name, *v.value);
+        else
+            qunsetenv(v.name);
+    }
+    core::SetCurrentLocaleSettings(savedSettings_);
+}
+
+void TstSystemLocale::readsTheLocale_data() {
+    QTest::addColumn<QByteArray>("lcAll");
+    QTest::addColumn<bool>("leadingZero");
+    QTest::addColumn<bool>("twelveHour");
+    QTest::addColumn<bool>("before");
+    QTest::addColumn<QString>("am");
+    QTest::addColumn<QString>("pm");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("decimal");
+    QTest::addColumn<QString>("at000459");
+    QTest::addColumn<QString>("at130405");
+
+    // clang-format off
+    QTest::newRow("C") << QByteArray("C") << true << false << false << "AM" << "PM" << ":" << "."
+                       << "00:04:59" << "13:04:05";
+    QTest::newRow("POSIX") << QByteArray("POSIX") << true << false << false << "AM" << "PM" << ":"
+                           << "." << "00:04:59" << "13:04:05";
+    QTest::newRow("C.UTF-8") << QByteArray("C.UTF-8") << true << false << false << "AM" << "PM"
+                             << ":" << "." << "00:04:59" << "13:04:05";
+    QTest::newRow("unknown name") << QByteArray("xx_YY.UTF-8") << true << false << false << "AM"
+                                  << "PM" << ":" << "." << "00:04:59" << "13:04:05";
+    QTest::newRow("ru_RU") << QByteArray("ru_RU.UTF-8") << true << false << false << "AM" << "PM"
+                           << ":" << "," << "00:04:59" << "13:04:05";
+    QTest::newRow("de_DE") << QByteArray("de_DE.UTF-8") << true << false << false << "AM" << "PM"
+                           << ":" << "," << "00:04:59" << "13:04:05";
+    QTest::newRow("de_DE@euro") << QByteArray("de_DE@euro") << true << false << false << "AM"
+                                << "PM" << ":" << "," << "00:04:59" << "13:04:05";
+    QTest::newRow("en_US") << QByteArray("en_US.UTF-8") << false << true << false << "AM" << "PM"
+                           << ":" << "." << "12:04:59 AM" << "1:04:05 PM";
+    QTest::newRow("en_GB") << QByteArray("en_GB.UTF-8") << true << false << false << "am" << "pm"
+                           << ":" << "." << "00:04:59" << "13:04:05";
+    QTest::newRow("fi_FI") << QByteArray("fi_FI.UTF-8") << false << false << false << "ap." << "ip."
+                           << "." << "," << "0.04.59" << "13.04.05";
+    QTest::newRow("ko_KR") << QByteArray("ko_KR.UTF-8") << false << true << true << "오전" << "오후"
+                           << ":" << "." << "오전 12:04:59" << "오후 1:04:05";
+    QTest::newRow("zh_TW") << QByteArray("zh_TW.UTF-8") << false << true << true << "上午" << "下午"
+                           << ":" << "." << "上午 12:04:59" << "下午 1:04:05";
+    QTest::newRow("zh_CN") << QByteArray("zh_CN.UTF-8") << true << false << false << "上午" << "下午"
+                           << ":" << "." << "00:04:59" << "13:04:05";
+    QTest::newRow("ar_EG") << QByteArray("ar_EG.UTF-8") << false << true << false << "ص" << "م"
+                           << ":" << "٫" << "12:04:59 ص" << "1:04:05 م";
+    // clang-format on
+}
+
+void TstSystemLocale::readsTheLocale() {
+    QFETCH(QByteArray, lcAll);
+    QFETCH(bool, leadingZero);
+    QFETCH(bool, twelveHour);
+    QFETCH(bool, before);
+    QFETCH(QString, am);
+    QFETCH(QString, pm);
+    QFETCH(QString, separator);
+    QFETCH(QString, decimal);
+    QFETCH(QString, at000459);
+    QFETCH(QString, at130405);
+
+    // LC_TIME and LANG say otherwise, so only LC_ALL can give these results.
+    SetEnvironment(lcAll, "en_US.UTF-8", "en_US.UTF-8", "fi_FI.UTF-8");
+    const core::LocaleSettings s = ui::ReadSystemLocaleSettings();
+    QCOMPARE(s.hourLeadingZero, leadingZero);
+    QCOMPARE(s.twelveHourClock, twelveHour);
+    QCOMPARE(s.designatorBefore, before);
+    QCOMPARE(QString::fromStdString(s.amText), am);
+    QCOMPARE(QString::fromStdString(s.pmText), pm);
+    QCOMPARE(QString::fromStdString(s.timeSeparator), separator);
+    QCOMPARE(QString::fromStdString(s.decimalSeparator), decimal);
+    QCOMPARE(TimeText(Hms(0, 4, 59), s), at000459);
+    QCOMPARE(TimeText(Hms(13, 4, 5), s), at130405);
+}
+
+void TstSystemLocale::variablePrecedence_data() {
+    QTest::addColumn<QByteArray>("lcAll");
+    QTest::addColumn<QByteArray>("lcTime");
+    QTest::addColumn<QByteArray>("lcNumeric");
+    QTest::addColumn<QByteArray>("lang");
+    QTest::addColumn<QString>("at130405");
+    QTest::addColumn<QString>("decimal");
+
+    const QByteArray unset;
+    const QByteArray ru = "ru_RU.UTF-8", en = "en_US.UTF-8", fi = "fi_FI.UTF-8";
+    // clang-format off
+    QTest::newRow("nothing set") << unset << unset << unset << unset << "13:04:05" << ".";
+    QTest::newRow("LANG alone") << unset << unset << unset << ru << "13:04:05" << ",";
+    QTest::newRow("LC_TIME beats LANG") << unset << en << unset << ru << "1:04:05 PM" << ",";
+    QTest::newRow("LC_NUMERIC beats LANG") << unset << unset << en << ru << "13:04:05" << ".";
+    QTest::newRow("LC_ALL beats both") << fi << en << en << ru << "13.04.05" << ",";
+    QTest::newRow("empty LC_ALL counts as unset") << QByteArray("") << en << unset << ru
+                                                  << "1:04:05 PM" << ",";
+    QTest::newRow("empty LC_TIME counts as unset") << unset << QByteArray("") << unset << en
+                                                   << "1:04:05 PM" << ".";
+    // clang-format on
+}
+
+void TstSystemLocale::variablePrecedence() {
+    QFETCH(QByteArray, lcAll);
+    QFETCH(QByteArray, lcTime);
+    QFETCH(QByteArray, lcNumeric);
+    QFETCH(QByteArray, lang);
+    QFETCH(QString, at130405);
+    QFETCH(QString, decimal);
+
+    SetEnvironment(lcAll, lcTime, lcNumeric, lang);
+    const core::LocaleSettings s = ui::ReadSystemLocaleSettings();
+    QCOMPARE(TimeText(Hms(13, 4, 5), s), at130405);
+    QCOMPARE(QString::fromStdString(s.decimalSeparator), decimal);
+}
+
+void TstSystemLocale::watcherReReadsOnLocaleChange() {
+    SetEnvironment("ru_RU.UTF-8", {}, {}, {});
+    // A widget, so that the application passes the change on to it as well: the settings must
+    // still be read once per change, not once per receiver.
+    QWidget widget;
+    int calls = 0;
+    QString seenByCallback;
+    ui::LocaleWatcher watcher([&] {
+        ++calls;
+        seenByCallback = TimeText(Hms(13, 4, 5), core::CurrentLocaleSettings());
+    });
+    QCOMPARE(calls, 0);
+    QCOMPARE(TimeText(Hms(13, 4, 5), core::CurrentLocaleSettings()), QString("13:04:05"));
+
+    qputenv("LC_ALL", "en_US.UTF-8");
+    QCOMPARE(TimeText(Hms(13, 4, 5), core::CurrentLocaleSettings()), QString("13:04:05"));
+    QCoreApplication::postEvent(qApp, new QEvent(QEvent::LocaleChange));
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(calls, 1);
+    QCOMPARE(seenByCallback, QString("1:04:05 PM"));
+    QCOMPARE(core::CurrentLocaleSettings().amText, std::string("AM"));
+    QVERIFY(core::CurrentLocaleSettings().twelveHourClock);
+
+    // A change told to one widget only is not the system's announcement.
+    qputenv("LC_ALL", "fi_FI.UTF-8");
+    QEvent toWidget(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(&widget, &toWidget);
+    QCOMPARE(calls, 1);
+    QCOMPARE(TimeText(Hms(13, 4, 5), core::CurrentLocaleSettings()), QString("1:04:05 PM"));
+}
 
 QTEST_MAIN(TstSystemLocale)
 #include "tst_system_locale.moc"

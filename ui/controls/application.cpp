@@ -21,8 +21,10 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
             return true;
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
+        ++exceptionsAtEventLoop_;
         ReportError(QString::fromUtf8(error.what()));
     } catch (...) {
+        ++exceptionsAtEventLoop_;
         ReportError(QStringLiteral("Unknown error"));
     }
     return true;

@@ -12,6 +12,12 @@ public:
     TApplication(int& argc, char** argv);
 
     bool notify(QObject* receiver, QEvent* event) override;
+
+    // How many exceptions reached the event loop instead of the guard of their handler.
+    int exceptionsAtEventLoop() const { return exceptionsAtEventLoop_; }
+
+private:
+    int exceptionsAtEventLoop_ = 0;
 };
 
 } // namespace ui
