@@ -33,6 +33,26 @@ void SendText(QWidget* target, const QString& text) {
     }
 }
 
+// Records the paint events of the widgets it watches, with the region each one repainted.
+class PaintRecorder : public QObject {
+public:
+    void watch(QWidget* w) {
+        w->installEventFilter(this);
+        regions_[w];
+    }
+    QList<QRegion> regions(QWidget* w) const { return regions_.value(w); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint)
+            regions_[static_cast<QWidget*>(o)] << static_cast<QPaintEvent*>(e)->region();
+        return false;
+    }
+
+private:
+    QHash<QWidget*, QList<QRegion>> regions_;
+};
+
 } // namespace
 
 class TstTform1 : public QObject {
@@ -55,6 +75,8 @@ private slots:
     void errorInHandlerIsReported();
     void errorInFormCreateIsReportedBeforeTheWindowOpens();
     void closingEndsTheLoop();
+    void aTickRepaintsOnlyItsLabel_data();
+    void aTickRepaintsOnlyItsLabel();
 
 private:
     void showForm();
@@ -349,16 +371,22 @@ void TstTform1::errorInFormCreateIsReportedBeforeTheWindowOpens() {
     closer_->clear();
     core::ResetUnit1State();
     core::SetClockSource([]() -> core::LocalInstant { throw std::runtime_error("No clock"); });
-    bool visibleDuringReport = true;
+    bool sawReport = false;
+    bool visibleDuringReport = false;
     QTimer spy;
     connect(&spy, &QTimer::timeout, this, [&] {
-        if (QApplication::activeModalWidget() && Form1)
+        if (QApplication::activeModalWidget() && Form1) {
+            sawReport = true;
             visibleDuringReport = Form1->isVisible();
+            closer_->resume();
+        }
     });
+    closer_->hold();
     spy.start(1);
     form_ = std::make_unique<TForm1>();
     spy.stop();
     QCOMPARE(closer_->texts(), QStringList{"No clock."});
+    QVERIFY(sawReport);
     QVERIFY(!visibleDuringReport);
     // The remaining steps were skipped; the window is still built and opens.
     QCOMPARE(form_->Edit1->text(), QStringLiteral("2014"));
@@ -373,6 +401,47 @@ void TstTform1::closingEndsTheLoop() {
     QTimer::singleShot(0, form_.get(), [this] { form_->close(); });
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(!form_->isVisible());
+}
+
+void TstTform1::aTickRepaintsOnlyItsLabel_data() {
+    QTest::addColumn<bool>("countdown");
+    QTest::newRow("clock") << false;
+    QTest::newRow("countdown") << true;
+}
+
+void TstTform1::aTickRepaintsOnlyItsLabel() {
+    QFETCH(bool, countdown);
+    showForm();
+    ui::TTimer* timer = countdown ? form_->Timer2 : form_->Timer1;
+    ui::TLabel* label = countdown ? form_->Label4 : form_->Label2;
+    QWidget* group = label->parentWidget();
+    if (countdown)
+        core::CountdownValue = 0.5; // 12:00:00
+    int second = 10;
+    core::SetClockSource([&second] { return core::LocalInstant{2014, 1, 28, 9, 30, second, 0}; });
+    timer->Tick(); // the first text sets the label's size
+    QTest::qWait(30);
+
+    PaintRecorder paints;
+    paints.watch(form_.get());
+    paints.watch(group);
+    paints.watch(label);
+    // Where the label has stood: a narrower text gives the strip it leaves back to the group.
+    QRegion labelPlaces = label->geometry();
+    for (int i = 0; i < 5; ++i) {
+        ++second;
+        timer->Tick();
+        labelPlaces += label->geometry();
+        QTest::qWait(30);
+    }
+    QCOMPARE(paints.regions(label).size(), 5);
+    for (const QRegion& repainted : paints.regions(group))
+        QVERIFY2(labelPlaces.contains(repainted.boundingRect()),
+                 "the group repaints only where the label stood");
+    const QRegion inWindow = labelPlaces.translated(group->pos());
+    for (const QRegion& repainted : paints.regions(form_.get()))
+        QVERIFY2(inWindow.contains(repainted.boundingRect()),
+                 "the window repaints only where the label stood");
 }
 
 TEMA12_TEST_MAIN(TstTform1)

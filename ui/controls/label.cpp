@@ -1,5 +1,7 @@
 #include "ui/controls/label.h"
 
+#include <QEvent>
+
 namespace ui {
 
 TLabel::TLabel(QWidget* parent)
@@ -14,6 +16,16 @@ void TLabel::setCaption(const QString& caption) {
     if (caption == text())
         return;
     setText(caption);
+    fitToText();
+}
+
+void TLabel::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fitToText();
+}
+
+void TLabel::fitToText() {
     if (wordWrap())
         resize(width(), heightForWidth(width()));
     else

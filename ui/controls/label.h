@@ -15,6 +15,12 @@ public:
 
     QString caption() const { return text(); }
     void setCaption(const QString& caption);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void fitToText();
 };
 
 } // namespace ui
