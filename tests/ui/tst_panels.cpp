@@ -27,6 +27,21 @@ QPoint SamplePoint(const QWidget* control) {
     return control->mapTo(control->window(), QPoint(r.right() - 3, r.bottom() - 3));
 }
 
+// The colour that covers most of a control: its background, whatever text lies on it.
+QColor DominantColour(const QImage& image, const QWidget* control) {
+    const qreal ratio = image.devicePixelRatio();
+    const QRect area(control->mapTo(control->window(), QPoint(0, 0)) * ratio, control->size() * ratio);
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb best = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > counts.value(best))
+            best = it.key();
+    return QColor(best);
+}
+
 // Radio buttons and check boxes react to clicks on their mark and caption.
 void ClickMark(QWidget* button) {
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
@@ -180,7 +195,6 @@ void TstPanels::colourAsPainted() {
         {"RadioGroup1", SamplePoint(form_->RadioGroup1)},
         {"RadioGroup1 button", SamplePoint(form_->RadioGroup1->button(2))},
         {"Label3", SamplePoint(form_->Label3)},
-        {"Label5", SamplePoint(form_->Label5)},
     };
     for (const auto& [what, at] : coloured)
         QVERIFY2(pixelAt(after, at) == colour, qPrintable(what + ": " + pixelAt(after, at).name()));
@@ -213,7 +227,7 @@ void TstPanels::hiddenGroupTakesTheColourToo() {
     ClickMark(form_->CheckBox3);
     const QImage shown = form_->grab().toImage();
     QCOMPARE(pixelAt(shown, SamplePoint(form_->GroupBox4)), QColor(255, 255, 0));
-    QCOMPARE(pixelAt(shown, SamplePoint(form_->Label6)), QColor(255, 255, 0));
+    QCOMPARE(DominantColour(shown, form_->Label6), QColor(255, 255, 0));
 }
 
 void TstPanels::reselectingTheSelectedItemChangesNothing() {

@@ -5,6 +5,7 @@
 #include "test_main.h"
 
 #include "core/clock.h"
+#include "core/locale_settings.h"
 #include "core/unit1_state.h"
 #include "ui/controls/app_title.h"
 #include "ui/controls/ttimer.h"
@@ -236,7 +237,8 @@ void TstTform1::stateAtStart() {
     QCOMPARE(focused(), form_->CheckBox1);
     QCOMPARE(form_->Label2->text(), QStringLiteral("Time"));
     QCOMPARE(form_->Label4->text(), QStringLiteral("Timer"));
-    QCOMPARE(form_->MaskEdit1->fieldText(), QStringLiteral("  :  "));
+    const QString separator = QString::fromStdString(core::CurrentLocaleSettings().timeSeparator);
+    QCOMPARE(form_->MaskEdit1->fieldText(), "  " + separator + "  ");
     QCOMPARE(form_->ListBox1->currentRow(), -1);
     QVERIFY(form_->ListBox1->selectedItems().isEmpty());
     QCOMPARE(form_->ComboBox1->text(), QStringLiteral("Январь"));

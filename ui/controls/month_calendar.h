@@ -5,6 +5,7 @@
 #include "core/date_time.h"
 
 #include <QCalendarWidget>
+#include <QColor>
 
 namespace ui {
 
@@ -18,6 +19,18 @@ public:
     // std::runtime_error("Failed to set calendar date or time") for a date it cannot show,
     // keeping its previous date.
     void SetDate(core::TDate date);
+
+    // The colour of the frame drawn around today's cell.
+    static QColor TodayMarkColor();
+
+protected:
+    void paintCell(QPainter* painter, const QRect& rect, QDate date) const override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void ApplyLocaleFirstDay();
+    void ApplyNavigationArrows();
+    void KeepOwnColours();
 };
 
 } // namespace ui

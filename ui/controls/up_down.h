@@ -3,9 +3,11 @@
 // within Min and Max, wrapping when Wrap is set, and writes it into the associate as plain
 // decimal digits before it raises clicked().
 
+#include <QPointer>
 #include <QWidget>
 
 class QLineEdit;
+class QToolButton;
 
 namespace ui {
 
@@ -26,31 +28,54 @@ public:
     void setMin(int value) { min_ = value; }
     int max() const { return max_; }
     void setMax(int value) { max_ = value; }
+    // The spinner's own value. Setting it writes nothing into the associate: the associate's
+    // text changes only on the user's steps.
     int position() const { return position_; }
     void setPosition(int value) { position_ = value; }
     bool wrap() const { return wrap_; }
     void setWrap(bool on) { wrap_ = on; }
+    // Digits grouped by threes with "," when set; plain digits when not.
     bool thousands() const { return thousands_; }
     void setThousands(bool on) { thousands_ = on; }
 
     // Binds the spinner to the edit: it stands against the edit's right edge at its height and
-    // the Up and Down keys in the edit step it.
+    // the Up and Down keys in the edit step it. The edit's text is left as it is.
     void setAssociate(QLineEdit* edit);
-    QLineEdit* associate() const { return associate_; }
+    QLineEdit* associate() const;
 
-    // One step up (btNext) or down (btPrev), as a click on an arrow makes.
+    // One step up (btNext) or down (btPrev), as a click on an arrow makes. It starts from the
+    // associate's number when that is a plain whole number within Min and Max, and from
+    // Position otherwise. Past a limit it wraps when Wrap is set; without Wrap a step that
+    // would leave the range changes nothing and raises nothing.
     void step(TUDBtnType direction);
+
+    QSize sizeHint() const override;
 
 signals:
     void clicked(ui::TUDBtnType button);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    int StartValue(int lo, int hi) const;
+    QString TextOf(int value) const;
+    void FollowAssociate();
+    void WatchWindow();
+    void ReleaseArrows();
+
     int min_ = 0;
     int max_ = 100;
     int position_ = 0;
     bool wrap_ = false;
     bool thousands_ = true;
-    QLineEdit* associate_ = nullptr;
+    QPointer<QLineEdit> associate_;
+    QToolButton* upButton_ = nullptr;
+    QToolButton* downButton_ = nullptr;
+    QPointer<QWidget> watchedWindow_;
 };
 
 } // namespace ui

@@ -1,0 +1,188 @@
+// The clock label and the year spinner that moves the month calendar, in the window.
+
+#include "box_closer.h"
+#include "test_main.h"
+
+#include "core/clock.h"
+#include "core/time_display.h"
+#include "core/unit1_state.h"
+#include "ui/controls/ttimer.h"
+#include "ui/tform1.h"
+
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+constexpr qint64 JulianDayOfDayZero = 2415019;
+} // namespace
+
+class TstCalendarClock : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void clockShowsTimeAfterItsFirstTick();
+    void stepsMoveTheCalendar_data();
+    void stepsMoveTheCalendar();
+    void stepDropsAPickedDay();
+    void typingMovesNothingUntilTheNextStep();
+    void stepFromATextThatIsNoYear_data();
+    void stepFromATextThatIsNoYear();
+    void leapDaySequence();
+    void acrossMidnight();
+
+private:
+    void start(core::LocalInstant now);
+    void stepUp() { QTest::keyClick(form_->Edit1, Qt::Key_Up); }
+    void stepDown() { QTest::keyClick(form_->Edit1, Qt::Key_Down); }
+    QDate chosen() const { return QDate::fromJulianDay(qint64(core::ChosenDate) + JulianDayOfDayZero); }
+
+    core::LocalInstant now_;
+    std::unique_ptr<BoxCloser> closer_;
+    std::unique_ptr<TForm1> form_;
+};
+
+void TstCalendarClock::start(core::LocalInstant now) {
+    now_ = now;
+    core::ResetUnit1State();
+    core::SetClockSource([this] { return now_; });
+    closer_ = std::make_unique<BoxCloser>();
+    form_ = std::make_unique<TForm1>();
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    form_->Edit1->setFocus();
+}
+
+void TstCalendarClock::cleanup() {
+    form_.reset();
+    closer_.reset();
+    core::SetClockSource({});
+}
+
+void TstCalendarClock::clockShowsTimeAfterItsFirstTick() {
+    start({2014, 1, 28, 9, 30, 0, 999});
+    QCOMPARE(form_->Label2->text(), QStringLiteral("Time"));
+    form_->Timer1->Tick();
+    const QString shown = QString::fromStdString(core::TimeDisplay(570.0 / 1440));
+    QCOMPARE(form_->Label2->text(), shown); // the milliseconds are cut, not rounded
+    QCOMPARE(form_->Label2->pos(), QPoint(146, 83));
+    QCOMPARE(form_->Label2->size(), form_->Label2->sizeHint());
+    // The clock runs on behind a hidden group.
+    QTest::mouseClick(form_->CheckBox2, Qt::LeftButton, {}, QPoint(8, form_->CheckBox2->height() / 2));
+    now_.minute = 31;
+    form_->Timer1->Tick();
+    QCOMPARE(form_->Label2->text(), QString::fromStdString(core::TimeDisplay(571.0 / 1440)));
+}
+
+void TstCalendarClock::stepsMoveTheCalendar_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("up");
+    QTest::addColumn<int>("year");
+    QTest::newRow("up") << "2014" << true << 2015;
+    QTest::newRow("down") << "2014" << false << 2013;
+    QTest::newRow("up past the top wraps") << "2110" << true << 1900;
+    QTest::newRow("down past the bottom wraps") << "1900" << false << 2110;
+}
+
+void TstCalendarClock::stepsMoveTheCalendar() {
+    QFETCH(QString, field);
+    QFETCH(bool, up);
+    QFETCH(int, year);
+    start({2014, 1, 28, 9, 30, 0, 0});
+    QCOMPARE(core::ChosenDate, 0.0);
+    form_->Edit1->setText(field);
+    up ? stepUp() : stepDown();
+    QVERIFY(closer_->boxes().isEmpty());
+    QCOMPARE(form_->Edit1->text(), QString::number(year));
+    QCOMPARE(form_->MonthCalendar1->selectedDate(), QDate(year, 1, 28));
+    QCOMPARE(form_->MonthCalendar1->yearShown(), year);
+    QCOMPARE(chosen(), QDate(year, 1, 28));
+    QCOMPARE(core::TodayYear, year);
+
+    // A click on the spinner's arrow steps too.
+    auto* arrow = form_->UpDown1->findChild<QToolButton*>(up ? "UpButton" : "DownButton");
+    QVERIFY(arrow);
+    QTest::mouseClick(arrow, Qt::LeftButton);
+    const int next = up ? (year == 2110 ? 1900 : year + 1) : (year == 1900 ? 2110 : year - 1);
+    QCOMPARE(form_->Edit1->text(), QString::number(next));
+    QCOMPARE(form_->MonthCalendar1->selectedDate(), QDate(next, 1, 28));
+}
+
+void TstCalendarClock::stepDropsAPickedDay() {
+    start({2014, 1, 28, 9, 30, 0, 0});
+    form_->MonthCalendar1->setSelectedDate(QDate(2014, 3, 5));
+    form_->MonthCalendar1->setCurrentPage(2014, 3);
+    stepUp();
+    QCOMPARE(form_->MonthCalendar1->selectedDate(), QDate(2015, 1, 28));
+    QCOMPARE(form_->MonthCalendar1->monthShown(), 1);
+    QCOMPARE(chosen(), QDate(2015, 1, 28));
+}
+
+void TstCalendarClock::typingMovesNothingUntilTheNextStep() {
+    start({2014, 1, 28, 9, 30, 0, 0});
+    form_->Edit1->selectAll();
+    QTest::keyClicks(form_->Edit1, "2050");
+    QCOMPARE(form_->MonthCalendar1->selectedDate(), QDate(2014, 1, 28));
+    QCOMPARE(core::ChosenDate, 0.0);
+    stepUp();
+    QCOMPARE(form_->MonthCalendar1->selectedDate(), QDate(2051, 1, 28));
+}
+
+void TstCalendarClock::stepFromATextThatIsNoYear_data() {
+    QTest::addColumn<QString>("field");
+    QTest::newRow("letters") << "abc";
+    QTest::newRow("out of the range") << "99999";
+    QTest::newRow("empty") << "";
+}
+
+void TstCalendarClock::stepFromATextThatIsNoYear() {
+    QFETCH(QString, field);
+    start({2014, 1, 28, 9, 30, 0, 0});
+    form_->Edit1->setText(field);
+    stepUp();
+    // The step starts from the spinner's own value and writes a year the handler can read.
+    const int year = form_->UpDown1->position();
+    QCOMPARE(form_->Edit1->text(), QString::number(year));
+    QVERIFY(year >= 1900 && year <= 2110);
+    QVERIFY(closer_->boxes().isEmpty());
+    QCOMPARE(form_->MonthCalendar1->selectedDate(), QDate(year, 1, 28));
+}
+
+void TstCalendarClock::leapDaySequence() {
+    start({2024, 2, 29, 12, 0, 0, 0});
+    QCOMPARE(form_->Edit1->text(), QStringLiteral("2024"));
+    for (const int failing : {2025, 2026, 2027}) {
+        closer_->clear();
+        stepUp();
+        QCOMPARE(form_->Edit1->text(), QString::number(failing));
+        QCOMPARE(closer_->texts(), QStringList{"Invalid argument to date encode."});
+        QCOMPARE(closer_->boxes().first().icon, ui::MessageDialog::Icon::Stop);
+        QCOMPARE(form_->MonthCalendar1->selectedDate(), QDate(2024, 2, 29));
+        QCOMPARE(core::TodayYear, failing);
+        QCOMPARE(core::ChosenDate, 0.0);
+    }
+    closer_->clear();
+    stepUp();
+    QVERIFY(closer_->boxes().isEmpty());
+    QCOMPARE(form_->MonthCalendar1->selectedDate(), QDate(2028, 2, 29));
+    QCOMPARE(chosen(), QDate(2028, 2, 29));
+}
+
+void TstCalendarClock::acrossMidnight() {
+    start({2014, 1, 31, 23, 59, 59, 500});
+    const std::string dayAtStart = core::DayName;
+    now_ = {2014, 2, 1, 0, 0, 0, 200};
+    form_->Timer1->Tick();
+    QCOMPARE(form_->Label2->text(), QString::fromStdString(core::TimeDisplay(0.0)));
+    stepUp();
+    QCOMPARE(form_->MonthCalendar1->selectedDate(), QDate(2015, 2, 1));
+    // The questions keep the day the program started on.
+    QCOMPARE(core::DayName, dayAtStart);
+    QCOMPARE(core::MonthName, std::string("Январь"));
+}
+
+TEMA12_TEST_MAIN(TstCalendarClock)
+#include "tst_calendar_clock.moc"

@@ -1,0 +1,215 @@
+// The countdown in the window: Go, Stop and the ticks of Timer2, with the masked field's text,
+// under whatever locale the test runs in.
+
+#include "box_closer.h"
+#include "test_main.h"
+
+#include "core/clock.h"
+#include "core/locale_settings.h"
+#include "core/time_display.h"
+#include "core/unit1_state.h"
+#include "ui/controls/ttimer.h"
+#include "ui/tform1.h"
+
+#include <QElapsedTimer>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+core::LocalInstant FixedNow() { return {2014, 1, 28, 9, 30, 0, 0}; }
+
+QString ShownAs(double value) { return QString::fromStdString(core::TimeDisplay(value)); }
+
+constexpr double Minute = 1.0 / 1440;
+
+} // namespace
+
+class TstCountdown : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void goWithTheUntouchedFieldRefuses();
+    void goStartsAndTicksCount_data();
+    void goStartsAndTicksCount();
+    void refusedTextKeepsARunningCountdown_data();
+    void refusedTextKeepsARunningCountdown();
+    void goWhileRunningKeepsTheRhythm();
+    void stopKeepsValueAndLabel();
+    void keepsCountingBehindAMessageBox();
+    void keepsCountingWhileItsGroupIsHidden();
+    void fieldShowsTheLocaleSeparator();
+
+private:
+    void typeTime(const QString& digits);
+    void clickGo() { QTest::mouseClick(form_->Button2, Qt::LeftButton); }
+
+    std::unique_ptr<BoxCloser> closer_;
+    std::unique_ptr<TForm1> form_;
+};
+
+void TstCountdown::init() {
+    core::ResetUnit1State();
+    core::SetClockSource(FixedNow);
+    closer_ = std::make_unique<BoxCloser>();
+    form_ = std::make_unique<TForm1>();
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+}
+
+void TstCountdown::cleanup() {
+    form_.reset();
+    closer_.reset();
+    core::SetClockSource({});
+}
+
+// Types the digits into the masked field from its first cell.
+void TstCountdown::typeTime(const QString& digits) {
+    form_->MaskEdit1->setFocus();
+    form_->MaskEdit1->setCursorPosition(0);
+    QTest::keyClicks(form_->MaskEdit1, digits);
+}
+
+void TstCountdown::goWithTheUntouchedFieldRefuses() {
+    clickGo();
+    QCOMPARE(closer_->texts(), QStringList{"Неккоректное время!"});
+    QCOMPARE(closer_->boxes().first().icon, ui::MessageDialog::Icon::None);
+    QCOMPARE(form_->Label4->text(), QStringLiteral("Timer"));
+    QVERIFY(!form_->Timer2->Enabled());
+    QCOMPARE(core::CountdownValue, 0.0);
+}
+
+void TstCountdown::goStartsAndTicksCount_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("start");
+    QTest::newRow("five minutes") << "0005" << 5 * Minute;
+    QTest::newRow("zero counts up") << "0000" << 0.0;
+    QTest::newRow("the largest time") << "2359" << 1439 * Minute;
+    QTest::newRow("hour cell left empty") << " 930" << 570 * Minute;
+}
+
+void TstCountdown::goStartsAndTicksCount() {
+    QFETCH(QString, typed);
+    QFETCH(double, start);
+    if (typed.startsWith(' ')) {
+        // The tens of hours stay empty: the cursor starts on the hours' units.
+        form_->MaskEdit1->setFocus();
+        form_->MaskEdit1->setCursorPosition(1);
+        QTest::keyClicks(form_->MaskEdit1, typed.mid(1));
+    } else {
+        typeTime(typed);
+    }
+    clickGo();
+    QVERIFY(closer_->boxes().isEmpty());
+    QVERIFY(form_->Timer2->Enabled());
+    QCOMPARE(core::CountdownValue, start);
+    QCOMPARE(form_->Label4->text(), QStringLiteral("Timer")); // Go itself shows nothing
+
+    form_->Timer2->Tick();
+    QCOMPARE(form_->Label4->text(), ShownAs(start - core::OneSecond));
+    QCOMPARE(form_->Label4->size(), form_->Label4->sizeHint());
+    form_->Timer2->Tick();
+    QCOMPARE(form_->Label4->text(), ShownAs(start - 2 * core::OneSecond));
+}
+
+void TstCountdown::refusedTextKeepsARunningCountdown_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("hours above 23") << "2400";
+    QTest::newRow("minutes above 59") << "1260";
+}
+
+void TstCountdown::refusedTextKeepsARunningCountdown() {
+    QFETCH(QString, typed);
+    typeTime("0005");
+    clickGo();
+    form_->Timer2->Tick();
+    const double running = core::CountdownValue;
+
+    typeTime(typed);
+    clickGo();
+    QCOMPARE(closer_->texts(), QStringList{"Неккоректное время!"});
+    QVERIFY(form_->Timer2->Enabled());
+    QCOMPARE(core::CountdownValue, running);
+}
+
+void TstCountdown::goWhileRunningKeepsTheRhythm() {
+    form_->Timer2->SetInterval(300);
+    typeTime("0005");
+    QElapsedTimer clock;
+    clock.start();
+    clickGo();
+    QTest::qWait(200);
+    typeTime("0010");
+    clickGo();
+    QCOMPARE(core::CountdownValue, 10 * Minute);
+    QSignalSpy ticks(form_->Timer2, &ui::TTimer::ticked);
+    QVERIFY(ticks.wait(1000));
+    // The first tick keeps the rhythm of the first Go; a restarted period would come at 500 ms.
+    QVERIFY2(clock.elapsed() < 450, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(form_->Label4->text(), ShownAs(10 * Minute - core::OneSecond));
+}
+
+void TstCountdown::stopKeepsValueAndLabel() {
+    typeTime("0005");
+    clickGo();
+    form_->Timer2->Tick();
+    const QString shown = form_->Label4->text();
+    const double value = core::CountdownValue;
+
+    for (int i = 0; i < 2; ++i) { // Stop, then Stop while stopped
+        QTest::mouseClick(form_->Button3, Qt::LeftButton);
+        QVERIFY(!form_->Timer2->Enabled());
+        QCOMPARE(form_->Label4->text(), shown);
+        QCOMPARE(core::CountdownValue, value);
+    }
+    // No resume: Go starts again from the field.
+    clickGo();
+    QCOMPARE(core::CountdownValue, 5 * Minute);
+    QVERIFY(closer_->boxes().isEmpty());
+}
+
+void TstCountdown::keepsCountingBehindAMessageBox() {
+    form_->Timer2->SetInterval(10);
+    typeTime("0005");
+    clickGo();
+    closer_->hold();
+    QString shownBehind;
+    QTimer::singleShot(0, this, [this] { typeTime("2400"); });
+    QTimer::singleShot(20, this, [this] { clickGo(); }); // opens the refusal, held open
+    QTimer::singleShot(300, this, [&] {
+        shownBehind = form_->Label4->text();
+        closer_->resume();
+    });
+    const double before = 5 * Minute;
+    QTRY_VERIFY_WITH_TIMEOUT(!closer_->boxes().isEmpty(), 3000);
+    QVERIFY(core::CountdownValue < before - 5 * core::OneSecond);
+    QVERIFY(shownBehind != QStringLiteral("Timer"));
+    QCOMPARE(closer_->texts(), QStringList{"Неккоректное время!"});
+}
+
+void TstCountdown::keepsCountingWhileItsGroupIsHidden() {
+    typeTime("0005");
+    clickGo();
+    QTest::mouseClick(form_->CheckBox1, Qt::LeftButton, {}, QPoint(8, form_->CheckBox1->height() / 2));
+    QVERIFY(form_->GroupBox2->isHidden());
+    for (int i = 0; i < 3; ++i)
+        form_->Timer2->Tick();
+    QVERIFY(form_->Timer2->Enabled());
+    QTest::mouseClick(form_->CheckBox1, Qt::LeftButton, {}, QPoint(8, form_->CheckBox1->height() / 2));
+    QVERIFY(form_->GroupBox2->isVisible());
+    QCOMPARE(form_->Label4->text(), ShownAs(5 * Minute - 3 * core::OneSecond));
+}
+
+void TstCountdown::fieldShowsTheLocaleSeparator() {
+    const QString separator = QString::fromStdString(core::CurrentLocaleSettings().timeSeparator);
+    QCOMPARE(form_->MaskEdit1->fieldText(), QStringLiteral("  ") + separator + QStringLiteral("  "));
+    typeTime("0930");
+    QCOMPARE(form_->MaskEdit1->fieldText(), QStringLiteral("09") + separator + QStringLiteral("30"));
+}
+
+TEMA12_TEST_MAIN(TstCountdown)
+#include "tst_countdown.moc"
