@@ -29,6 +29,8 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
     ui::TApplication application(argc, argv);
+    // The icon lives in the window library; a static library's resources need registering.
+    Q_INIT_RESOURCE(tema12);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tema12.svg")));
     TForm1 form;
     form.show();

@@ -68,6 +68,10 @@ TForm1::TForm1(QWidget* parent)
 }
 
 TForm1::~TForm1() {
+    // The controls outlive this part of the window while the base class destroys them: no
+    // signal they send then (a field losing the focus, say) may reach a handler.
+    for (QObject* control : findChildren<QObject*>())
+        QObject::disconnect(control, nullptr, this, nullptr);
     if (Form1 == this)
         Form1 = nullptr;
 }

@@ -6,9 +6,12 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFrame>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QToolButton>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace ui {
@@ -42,6 +45,19 @@ QDate Today() noexcept {
 }
 
 } // namespace
+
+TMonthCalendar::~TMonthCalendar() {
+    // A date typed into the calendar stands in a small frame until it is accepted; the widget
+    // frees what holds that text only when the frame goes, never on its own destruction. Cancel
+    // an unfinished one, as Escape would, so that closing the window loses nothing to a leak.
+    const bool typing = std::any_of(children().cbegin(), children().cend(), [](const QObject* c) {
+        return c->metaObject() == &QFrame::staticMetaObject;
+    });
+    if (QWidget* view = focusProxy(); typing && view) {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(view, &escape);
+    }
+}
 
 TMonthCalendar::TMonthCalendar(QWidget* parent)
     : QCalendarWidget(parent) {

@@ -13,6 +13,7 @@ class TMonthCalendar : public QCalendarWidget {
     Q_OBJECT
 public:
     explicit TMonthCalendar(QWidget* parent = nullptr);
+    ~TMonthCalendar() override;
 
     core::TDate Date() const;
     // Selects the day of the value and brings its month into view. Throws

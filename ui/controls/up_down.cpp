@@ -89,6 +89,7 @@ void TUpDown::setAssociate(QLineEdit* edit) {
     if (associate_)
         associate_->removeEventFilter(this);
     associate_ = edit;
+    associateObject_ = edit;
     if (!edit)
         return;
     edit->installEventFilter(this);
@@ -192,7 +193,9 @@ bool TUpDown::eventFilter(QObject* watched, QEvent* event) {
         ReleaseArrows();
         return false;
     }
-    if (watched != associate_)
+    // Compared as a plain object: while the edit is being destroyed it is no longer a QLineEdit,
+    // and reading the guarded pointer as one would be undefined.
+    if (watched != associateObject_)
         return false;
     switch (event->type()) {
     case QEvent::KeyPress: {

@@ -73,6 +73,7 @@ private:
     bool wrap_ = false;
     bool thousands_ = true;
     QPointer<QLineEdit> associate_;
+    const QObject* associateObject_ = nullptr; // for telling its events apart, never dereferenced
     QToolButton* upButton_ = nullptr;
     QToolButton* downButton_ = nullptr;
     QPointer<QWidget> watchedWindow_;

@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# Screenshots of the tema12 window, taken on a private X server.
+#
+#   scripts/screenshot.sh [--yellow-countdown] [--scale N] [BUILD_DIR]
+#
+# Without BUILD_DIR the program is built as `./dev.sh run` builds it (build/release); with it,
+# BUILD_DIR/app/tema12 is taken as it is. The program runs on its own Xvfb (1024x768x24, local
+# socket only, with an authorisation cookie of its own); once the window is mapped and has
+# shown the clock, the window is saved as
+#   docs/screenshot-start.png                 the window as it opens;
+#   docs/screenshot-yellow-countdown.png      with --yellow-countdown as well: after a click on
+#                                             "Желтый", 00:05 typed into the time field and a
+#                                             click on Go, two seconds into the countdown.
+# --scale N runs the program with QT_SCALE_FACTOR=N on an N times larger screen, names the
+# files docs/screenshot-*-scaleN.png and prints the window's size in device pixels.
+# Every process the script starts is ended when it exits, also on failure or Ctrl+C.
+#
+# Needs the Debian packages xvfb (Xvfb), xauth, xdotool, x11-utils (xwininfo) and imagemagick
+# (import); the build needs those of ./dev.sh.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+usage() { echo "usage: $0 [--yellow-countdown] [--scale N] [BUILD_DIR]" >&2; exit 2; }
+
+yellow=false
+scale=1
+build_dir=
+while [ $# -gt 0 ]; do
+    case "$1" in
+    --yellow-countdown) yellow=true ;;
+    --scale) [ $# -ge 2 ] || usage; scale=$2; shift ;;
+    -*) usage ;;
+    *) [ -z "$build_dir" ] || usage; build_dir=$1 ;;
+    esac
+    shift
+done
+[[ "$scale" =~ ^[1-9][0-9]*$ ]] || { echo "$0: --scale takes a whole number from 1" >&2; exit 2; }
+
+for tool in Xvfb xauth xdotool xwininfo import; do
+    command -v "$tool" >/dev/null || {
+        echo "$0: $tool not found; install xvfb xauth xdotool x11-utils imagemagick" >&2
+        exit 1
+    }
+done
+
+if [ -z "$build_dir" ]; then
+    build_dir=build/release
+    [ -f "$build_dir/build.ninja" ] ||
+        cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTEMA12_BUILD_TESTS=OFF
+    cmake --build "$build_dir" --target tema12
+fi
+program=$build_dir/app/tema12
+[ -x "$program" ] || { echo "$0: no program at $program; build it first" >&2; exit 1; }
+
+suffix=
+[ "$scale" -eq 1 ] || suffix=-scale$scale
+mkdir -p docs
+
+work=$(mktemp -d)
+xvfb_pid=
+app_pid=
+cleanup() {
+    [ -z "$app_pid" ] || kill "$app_pid" 2>/dev/null || true
+    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+# The server takes every cookie in its authority file whatever display the entry names; the
+# display number is known only once the server has chosen a free one (-displayfd).
+export XAUTHORITY=$work/xauthority
+cookie=$(od -An -tx1 -N16 /dev/urandom | tr -d ' \n')
+: >"$XAUTHORITY"
+xauth -q -f "$XAUTHORITY" add :0 . "$cookie"
+Xvfb -displayfd 3 -screen 0 "$((1024 * scale))x$((768 * scale))x24" -nolisten tcp \
+    -auth "$XAUTHORITY" 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; exit 1; }
+    sleep 0.1
+done
+[ -s "$work/display" ] || { echo "$0: Xvfb did not start" >&2; exit 1; }
+DISPLAY=:$(head -n 1 "$work/display")
+export DISPLAY
+xauth -q -f "$XAUTHORITY" add "$DISPLAY" . "$cookie"
+
+QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale "$program" 2>"$work/program.log" &
+app_pid=$!
+
+# The main window's caption; other windows the toolkit makes have other names or none.
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Тема 12\.' | head -n 1) || true
+if [ -z "$window" ]; then
+    echo "$0: the window did not appear within 20 s" >&2
+    cat "$work/program.log" >&2
+    exit 1
+fi
+sleep 1.5 # the clock label shows the time from its first tick, one second after start
+
+size=$(xwininfo -id "$window" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')
+echo "window $window: $size device pixels at QT_SCALE_FACTOR=$scale"
+
+capture() { # file
+    import -window "$window" "$1"
+    echo "$1"
+}
+capture "docs/screenshot-start$suffix.png"
+
+if $yellow; then
+    # Clicks at window coordinates of the layout (96 dpi pixels, times the scale): the middle
+    # of a control's left part, where its text or indicator is.
+    click() { # x y
+        xdotool mousemove --sync --window "$window" $(($1 * scale)) $(($2 * scale)) click 1
+        sleep 0.3
+    }
+    click 42 147 # "Желтый": GroupBox1 8,8 + RadioGroup1 16,112 + item 8,14 (175 x 26)
+    click 269 51 # MaskEdit1: GroupBox2 230,9 + 14,32 (51 x 21)
+    xdotool key Home
+    xdotool type --delay 80 0005 # the separator cell is skipped by the cursor
+    click 319 93 # Go: GroupBox2 230,9 + Button2 69,72 (41 x 25)
+    sleep 2.2    # two ticks of the countdown
+    capture "docs/screenshot-yellow-countdown$suffix.png"
+fi
