@@ -3,13 +3,16 @@
 # when not root), configures and builds incrementally, then starts the program or runs the tests.
 #
 #   ./dev.sh run     build and start tema12
-#   ./dev.sh test    build and run every test, ending on ctest's summary
+#   ./dev.sh test    build and run every test, ending on ctest's summary: first with g++ and
+#                    warnings as errors, then with clang under AddressSanitizer, LeakSanitizer
+#                    and UndefinedBehaviorSanitizer, with the fuzz targets
 set -euo pipefail
 cd "$(dirname "$0")"
 
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
                 libqt6svg6 fonts-liberation2)
-TEST_PACKAGES=(googletest libgtest-dev locales)
+TEST_PACKAGES=(googletest libgtest-dev locales-all clang libclang-rt-14-dev
+               desktop-file-utils appstream)
 
 usage() { echo "usage: $0 run|test" >&2; exit 2; }
 [ $# -ge 1 ] || usage
@@ -49,7 +52,14 @@ run)
 test)
     install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
     configure_and_build build/test -DCMAKE_BUILD_TYPE=Debug -DTEMA12_WERROR=ON
-    cd build/test
+    (cd build/test && ctest --output-on-failure --parallel "$(nproc)" "$@")
+
+    configure_and_build build/test-sanitize -DCMAKE_BUILD_TYPE=Debug -DTEMA12_WERROR=ON \
+        -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DTEMA12_SANITIZE=ON -DTEMA12_FUZZ=ON
+    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1
+    export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0"
+    export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    cd build/test-sanitize
     ctest --output-on-failure --parallel "$(nproc)" "$@"
     ;;
 *) usage ;;

@@ -14,6 +14,7 @@
 #include "ui/controls/ttimer.h"
 #include "ui/system_locale.h"
 
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QScreen>
 
@@ -48,6 +49,8 @@ TForm1::TForm1(QWidget* parent)
     setupUi(this);
     ApplyFonts();
     UpDown1->setAssociate(Edit1);
+    // The month box's text field is what takes the focus: it speaks the box's name.
+    ComboBox1->lineEdit()->setAccessibleName(ComboBox1->accessibleName());
 
     Timer1 = new ui::TTimer(this);
     Timer2 = new ui::TTimer(this);
