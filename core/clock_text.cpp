@@ -5,6 +5,8 @@
 
 namespace core {
 
-std::string ClockText() { return TimeDisplay(TimeOfDayNow()); }
+std::string ClockText() {
+    return TimeDisplay(TimeOfDayNow());
+}
 
 } // namespace core

@@ -8,7 +8,8 @@ namespace core {
 
 class EConvertError : public std::runtime_error {
 public:
-    explicit EConvertError(const std::string& message) : std::runtime_error(message) {}
+    explicit EConvertError(const std::string& message)
+        : std::runtime_error(message) {}
 };
 
 } // namespace core

@@ -38,7 +38,9 @@ private:
     void start(core::LocalInstant now);
     void stepUp() { QTest::keyClick(form_->Edit1, Qt::Key_Up); }
     void stepDown() { QTest::keyClick(form_->Edit1, Qt::Key_Down); }
-    QDate chosen() const { return QDate::fromJulianDay(qint64(core::ChosenDate) + JulianDayOfDayZero); }
+    QDate chosen() const {
+        return QDate::fromJulianDay(qint64(core::ChosenDate) + JulianDayOfDayZero);
+    }
 
     core::LocalInstant now_;
     std::unique_ptr<BoxCloser> closer_;
@@ -71,7 +73,8 @@ void TstCalendarClock::clockShowsTimeAfterItsFirstTick() {
     QCOMPARE(form_->Label2->pos(), QPoint(146, 83));
     QCOMPARE(form_->Label2->size(), form_->Label2->sizeHint());
     // The clock runs on behind a hidden group.
-    QTest::mouseClick(form_->CheckBox2, Qt::LeftButton, {}, QPoint(8, form_->CheckBox2->height() / 2));
+    QTest::mouseClick(form_->CheckBox2, Qt::LeftButton, {},
+                      QPoint(8, form_->CheckBox2->height() / 2));
     now_.minute = 31;
     form_->Timer1->Tick();
     QCOMPARE(form_->Label2->text(), QString::fromStdString(core::TimeDisplay(571.0 / 1440)));

@@ -18,9 +18,13 @@
 
 namespace {
 
-core::LocalInstant FixedNow() { return {2014, 1, 28, 9, 30, 0, 0}; }
+core::LocalInstant FixedNow() {
+    return {2014, 1, 28, 9, 30, 0, 0};
+}
 
-QString ShownAs(double value) { return QString::fromStdString(core::TimeDisplay(value)); }
+QString ShownAs(double value) {
+    return QString::fromStdString(core::TimeDisplay(value));
+}
 
 constexpr double Minute = 1.0 / 1440;
 
@@ -194,21 +198,25 @@ void TstCountdown::keepsCountingBehindAMessageBox() {
 void TstCountdown::keepsCountingWhileItsGroupIsHidden() {
     typeTime("0005");
     clickGo();
-    QTest::mouseClick(form_->CheckBox1, Qt::LeftButton, {}, QPoint(8, form_->CheckBox1->height() / 2));
+    QTest::mouseClick(form_->CheckBox1, Qt::LeftButton, {},
+                      QPoint(8, form_->CheckBox1->height() / 2));
     QVERIFY(form_->GroupBox2->isHidden());
     for (int i = 0; i < 3; ++i)
         form_->Timer2->Tick();
     QVERIFY(form_->Timer2->Enabled());
-    QTest::mouseClick(form_->CheckBox1, Qt::LeftButton, {}, QPoint(8, form_->CheckBox1->height() / 2));
+    QTest::mouseClick(form_->CheckBox1, Qt::LeftButton, {},
+                      QPoint(8, form_->CheckBox1->height() / 2));
     QVERIFY(form_->GroupBox2->isVisible());
     QCOMPARE(form_->Label4->text(), ShownAs(5 * Minute - 3 * core::OneSecond));
 }
 
 void TstCountdown::fieldShowsTheLocaleSeparator() {
     const QString separator = QString::fromStdString(core::CurrentLocaleSettings().timeSeparator);
-    QCOMPARE(form_->MaskEdit1->fieldText(), QStringLiteral("  ") + separator + QStringLiteral("  "));
+    QCOMPARE(form_->MaskEdit1->fieldText(),
+             QStringLiteral("  ") + separator + QStringLiteral("  "));
     typeTime("0930");
-    QCOMPARE(form_->MaskEdit1->fieldText(), QStringLiteral("09") + separator + QStringLiteral("30"));
+    QCOMPARE(form_->MaskEdit1->fieldText(),
+             QStringLiteral("09") + separator + QStringLiteral("30"));
 }
 
 TEMA12_TEST_MAIN(TstCountdown)

@@ -25,13 +25,13 @@ namespace {
 const QList<core::LocalInstant> Todays = {
     {2014, 1, 28, 9, 30, 0, 0}, {2024, 2, 29, 23, 59, 58, 500}, {2026, 12, 22, 0, 0, 1, 0}};
 
-const QStringList TypedTexts = {"0", "5", "9", "1", "2", ":", ".", "а", "я", "Я", "с", "В",
+const QStringList TypedTexts = {"0", "5", "9", "1", "2", ":", ".", "а", "я",  "Я",    "с",   "В",
                                 "м", "Ф", "x", "Z", " ", "-", "$", "ё", "20", "2015", "$7E0"};
 
-const QList<Qt::Key> Keys = {Qt::Key_Tab,    Qt::Key_Backtab,  Qt::Key_Return, Qt::Key_Escape,
-                             Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Up,     Qt::Key_Down,
-                             Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Home,   Qt::Key_End,
-                             Qt::Key_Space,  Qt::Key_PageDown, Qt::Key_PageUp};
+const QList<Qt::Key> Keys = {Qt::Key_Tab,       Qt::Key_Backtab,  Qt::Key_Return, Qt::Key_Escape,
+                             Qt::Key_Backspace, Qt::Key_Delete,   Qt::Key_Up,     Qt::Key_Down,
+                             Qt::Key_Left,      Qt::Key_Right,    Qt::Key_Home,   Qt::Key_End,
+                             Qt::Key_Space,     Qt::Key_PageDown, Qt::Key_PageUp};
 
 int EnvNumber(const char* name, int fallback) {
     bool ok = false;

@@ -30,7 +30,8 @@ QPoint SamplePoint(const QWidget* control) {
 // The colour that covers most of a control: its background, whatever text lies on it.
 QColor DominantColour(const QImage& image, const QWidget* control) {
     const qreal ratio = image.devicePixelRatio();
-    const QRect area(control->mapTo(control->window(), QPoint(0, 0)) * ratio, control->size() * ratio);
+    const QRect area(control->mapTo(control->window(), QPoint(0, 0)) * ratio,
+                     control->size() * ratio);
     QHash<QRgb, int> counts;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
