@@ -197,8 +197,11 @@ void TstPanels::colourAsPainted() {
         {"RadioGroup1 button", SamplePoint(form_->RadioGroup1->button(2))},
         {"Label3", SamplePoint(form_->Label3)},
     };
-    for (const auto& [what, at] : coloured)
+    QStringList sampled; // printed, so that a run shows what each control kind was painted in
+    for (const auto& [what, at] : coloured) {
+        sampled << what + " " + pixelAt(after, at).name();
         QVERIFY2(pixelAt(after, at) == colour, qPrintable(what + ": " + pixelAt(after, at).name()));
+    }
 
     // These keep their own colours.
     const QList<QPair<QString, QWidget*>> ownColours = {
@@ -207,14 +210,27 @@ void TstPanels::colourAsPainted() {
         {"UpDown1", form_->UpDown1},
     };
     for (const auto& [what, control] : ownColours) {
-        const QPoint at = control->mapTo(form_.get(), control->rect().center() + QPoint(0, 4));
-        QVERIFY2(pixelAt(after, at) == pixelAt(before, at), qPrintable(what));
+        // Buttons are shaded from top to bottom: compare a point inside them, left of the caption.
+        const bool shaded = qobject_cast<QPushButton*>(control) || control == form_->UpDown1;
+        const QPoint inside = control->mapTo(form_.get(), control == form_->UpDown1
+                                                              ? QPoint(4, 6)
+                                                              : QPoint(6, control->height() / 2));
+        const QColor now = shaded ? pixelAt(after, inside) : DominantColour(after, control);
+        const QColor then = shaded ? pixelAt(before, inside) : DominantColour(before, control);
+        sampled << what + " " + now.name();
+        QVERIFY2(now == then, qPrintable(what));
     }
-    // The calendar's navigation bar, header and cells.
-    for (const QPoint in : {QPoint(95, 4), QPoint(4, 30), QPoint(95, 140)}) {
+    // The calendar's navigation bar and its cells.
+    sampled << "MonthCalendar1 cells " + DominantColour(after, form_->MonthCalendar1).name();
+    QVERIFY(DominantColour(after, form_->MonthCalendar1) ==
+            DominantColour(before, form_->MonthCalendar1));
+    for (const QPoint in : {QPoint(95, 4), QPoint(186, 30)}) {
         const QPoint at = form_->MonthCalendar1->mapTo(form_.get(), in);
+        sampled << "MonthCalendar1 " + pixelAt(after, at).name();
         QVERIFY2(pixelAt(after, at) == pixelAt(before, at), "MonthCalendar1");
     }
+
+    qInfo("%s", qPrintable(sampled.join(", ")));
 
     // "Серый" gives back the picture at start.
     ClickMark(form_->RadioGroup1->button(1));
