@@ -33,6 +33,9 @@ private slots:
     void stepFromATextThatIsNoYear();
     void leapDaySequence();
     void acrossMidnight();
+    void clockJumpsBack();
+    void extremeDaysAsToday_data();
+    void extremeDaysAsToday();
 
 private:
     void start(core::LocalInstant now);
@@ -185,6 +188,46 @@ void TstCalendarClock::acrossMidnight() {
     // The questions keep the day the program started on.
     QCOMPARE(core::DayName, dayAtStart);
     QCOMPARE(core::MonthName, std::string("Январь"));
+}
+
+void TstCalendarClock::clockJumpsBack() {
+    start({2014, 1, 28, 9, 30, 0, 0});
+    form_->Timer1->Tick();
+    now_.hour = 8; // the system clock is set back an hour
+    form_->Timer1->Tick();
+    QCOMPARE(form_->Label2->text(), QString::fromStdString(core::TimeDisplay(510.0 / 1440)));
+    stepUp();
+    QCOMPARE(form_->MonthCalendar1->selectedDate(), QDate(2015, 1, 28));
+    QVERIFY(closer_->boxes().isEmpty());
+}
+
+void TstCalendarClock::extremeDaysAsToday_data() {
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<QString>("dayName");
+    QTest::newRow("the last day a date can have") << 9999 << 12 << 31 << "Пятница";
+    QTest::newRow("the first day") << 1 << 1 << 1 << "Понедельник";
+}
+
+void TstCalendarClock::extremeDaysAsToday() {
+    QFETCH(int, year);
+    QFETCH(int, month);
+    QFETCH(int, day);
+    QFETCH(QString, dayName);
+    start({year, month, day, 23, 59, 59, 999});
+    QVERIFY(closer_->boxes().isEmpty());
+    QCOMPARE(form_->Edit1->text(), QString::number(year));
+    QCOMPARE(form_->MonthCalendar1->selectedDate(), QDate(year, month, day));
+    QCOMPARE(QString::fromStdString(core::DayName), dayName);
+    form_->Timer1->Tick();
+    QCOMPARE(form_->Label2->text(), QString::fromStdString(core::TimeDisplay(86399.0 / 86400)));
+    // The field holds no year of the spinner's range: the step starts from its own value.
+    stepUp();
+    QVERIFY(closer_->boxes().isEmpty());
+    const int stepped = form_->Edit1->text().toInt();
+    QVERIFY(stepped >= 1900 && stepped <= 2110);
+    QCOMPARE(form_->MonthCalendar1->selectedDate(), QDate(stepped, month, day));
 }
 
 TEMA12_TEST_MAIN(TstCalendarClock)
