@@ -16,7 +16,7 @@
 # system package: run it as root or as a user with sudo, on a machine without tema12 installed.
 #
 # Needs the Debian packages of ./dev.sh's build and dpkg-dev, desktop-file-utils, appstream,
-# xvfb, xauth and xdotool.
+# xvfb, xauth and xdotool; with libglib2.0-bin (gio) the program is started as a menu starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -82,22 +82,30 @@ step "validators"
 desktop-file-validate /usr/share/applications/tema12.desktop
 appstreamcli validate --no-net "/usr/share/metainfo/$app_id.metainfo.xml"
 
-step "start /usr/bin/tema12 on a virtual X server"
-# timeout's status 124 means the program was still running when it was ended.
+step "the menu entry's icon and command"
+icon=$(sed -n 's/^Icon=//p' /usr/share/applications/tema12.desktop)
+[ -f "/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "the menu entry's icon $icon is not installed"
+command=$(sed -n 's/^Exec=//p' /usr/share/applications/tema12.desktop)
+[ "$(command -v "$command")" = /usr/bin/tema12 ] || fail "the menu entry starts '$command', not /usr/bin/tema12"
+echo "Icon=$icon and Exec=$command resolve to the installed files"
+
+step "start it from its menu entry on a virtual X server"
+# A desktop's menu starts the entry's command as gio does, detached: find its window, check
+# that it still runs a second later, then end it.
+launch=$command
+command -v gio >/dev/null && launch="gio launch /usr/share/applications/tema12.desktop"
 # shellcheck disable=SC2016 # the script is expanded by the inner bash
-status=$(env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
-    timeout 5 /usr/bin/tema12 2>/dev/null &
-    pid=$!
-    if ! timeout 4 xdotool search --sync --onlyvisible --name "^Тема 12\." >/dev/null; then
-        kill $pid
-        wait $pid
+status=$(env -u QT_QPA_PLATFORM LAUNCH="$launch" xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+    $LAUNCH >/dev/null 2>&1 &
+    if ! timeout 5 xdotool search --sync --onlyvisible --name "^Тема 12\." >/dev/null; then
+        pkill -x tema12
         echo "no window"
         exit
     fi
-    wait $pid
-    echo $?')
-[ "$status" = 124 ] || fail "tema12 did not keep running with its window (status '$status')"
-echo "ran until ended by timeout (status 124)"
+    sleep 1
+    if pkill -x tema12; then echo running; else echo exited; fi')
+[ "$status" = running ] || fail "tema12 did not keep running with its window ($status)"
+echo "started by: $launch; its window was mapped and it kept running"
 
 step "remove"
 as_root apt-get remove -y -q tema12
