@@ -18,8 +18,8 @@ class TstTtimer : public QObject {
 private slots:
     void defaults();
     void ticksOnlyWhileEnabledAndWired();
-    void enablingAnEnabledTimerKeepsItsRhythm();
-    void reenablingStartsAFreshPeriod();
+    void switchingOnAndTheRhythm_data();
+    void switchingOnAndTheRhythm();
     void ticksDueWhileBusyMergeIntoOne();
     void scheduleDoesNotDrift();
     void failingHandlerIsReportedAndTheTimerGoesOn();
@@ -48,23 +48,19 @@ void TstTtimer::ticksOnlyWhileEnabledAndWired() {
     QVERIFY(!timer.IsTicking());
 }
 
-void TstTtimer::enablingAnEnabledTimerKeepsItsRhythm() {
-    ui::TTimer timer;
-    timer.SetInterval(200);
-    QElapsedTimer clock;
-    qint64 firstTick = -1;
-    timer.SetOnTimer([&] {
-        if (firstTick < 0)
-            firstTick = clock.elapsed();
-    });
-    clock.start();
-    QTest::qWait(120);
-    timer.SetEnabled(true); // already enabled: the running period is not restarted
-    QTRY_VERIFY_WITH_TIMEOUT(firstTick >= 0, 1000);
-    QVERIFY2(firstTick < 300, qPrintable(QString::number(firstTick)));
+void TstTtimer::switchingOnAndTheRhythm_data() {
+    QTest::addColumn<bool>("offFirst");
+    QTest::addColumn<int>("earliest");
+    QTest::addColumn<int>("latest");
+    // 200 ms periods, switched at 120 ms: a kept period ticks at 200, a fresh one at 320.
+    QTest::newRow("enabling an enabled timer keeps its period") << false << 0 << 300;
+    QTest::newRow("off and on again starts a fresh period") << true << 315 << 1000;
 }
 
-void TstTtimer::reenablingStartsAFreshPeriod() {
+void TstTtimer::switchingOnAndTheRhythm() {
+    QFETCH(bool, offFirst);
+    QFETCH(int, earliest);
+    QFETCH(int, latest);
     ui::TTimer timer;
     timer.SetInterval(200);
     QElapsedTimer clock;
@@ -75,10 +71,11 @@ void TstTtimer::reenablingStartsAFreshPeriod() {
     });
     clock.start();
     QTest::qWait(120);
-    timer.SetEnabled(false);
+    if (offFirst)
+        timer.SetEnabled(false);
     timer.SetEnabled(true);
     QTRY_VERIFY_WITH_TIMEOUT(firstTick >= 0, 1000);
-    QVERIFY2(firstTick >= 315, qPrintable(QString::number(firstTick)));
+    QVERIFY2(firstTick >= earliest && firstTick < latest, qPrintable(QString::number(firstTick)));
 }
 
 void TstTtimer::ticksDueWhileBusyMergeIntoOne() {
