@@ -10,25 +10,17 @@
 #include <cstdlib>
 #include <string>
 
+#include "sample_settings.h"
+
 namespace {
+
+using namespace samples;
 
 using core::CountdownValue;
 using core::LocaleSettings;
 using core::StartCountdown;
 using core::TickCountdown;
 using core::TimeDisplay;
-
-LocaleSettings HourWithoutZero() {
-    return {};
-}
-
-LocaleSettings AmPmAfter() {
-    LocaleSettings s;
-    s.twelveHourClock = true;
-    s.amText = "AM";
-    s.pmText = "PM";
-    return s;
-}
 
 // The display of a whole number of seconds, worked out on integers alone.
 std::string ExpectedDisplay(long long seconds) {
@@ -44,7 +36,7 @@ protected:
     void SetUp() override { core::ResetUnit1State(); }
     void TearDown() override { core::ResetUnit1State(); }
 
-    std::string Tick(int times = 1, const LocaleSettings& settings = HourWithoutZero()) {
+    std::string Tick(int times = 1, const LocaleSettings& settings = TwentyFourHour()) {
         for (int i = 0; i < times; ++i)
             TickCountdown();
         return TimeDisplay(CountdownValue, settings);
@@ -52,21 +44,21 @@ protected:
 };
 
 TEST_F(Countdown, StartStoresTheParsedTime) {
-    EXPECT_EQ(StartCountdown(" 9:30", HourWithoutZero()), 19.0 / 48.0);
+    EXPECT_EQ(StartCountdown(" 9:30", TwentyFourHour()), 19.0 / 48.0);
     EXPECT_EQ(CountdownValue, 19.0 / 48.0);
 }
 
 TEST_F(Countdown, RefusedTextLeavesTheValue) {
-    StartCountdown("00:05", HourWithoutZero());
+    StartCountdown("00:05", TwentyFourHour());
     Tick(7);
     const double running = CountdownValue;
     for (const char* text : {"  :  ", "24:00", "12:60"})
-        EXPECT_THROW(StartCountdown(text, HourWithoutZero()), core::EConvertError);
+        EXPECT_THROW(StartCountdown(text, TwentyFourHour()), core::EConvertError);
     EXPECT_EQ(CountdownValue, running);
 }
 
 TEST_F(Countdown, FiveMinutesRunDownAndPastZero) {
-    StartCountdown("00:05", HourWithoutZero());
+    StartCountdown("00:05", TwentyFourHour());
     EXPECT_EQ(Tick(), "0:04:59");
     EXPECT_EQ(Tick(), "0:04:58");
     EXPECT_EQ(Tick(297), "0:00:01");
@@ -77,9 +69,9 @@ TEST_F(Countdown, FiveMinutesRunDownAndPastZero) {
 }
 
 TEST_F(Countdown, FirstTickShowsOneSecondLess) {
-    StartCountdown("00:00", HourWithoutZero());
+    StartCountdown("00:00", TwentyFourHour());
     EXPECT_EQ(Tick(), "0:00:01");
-    StartCountdown("23:59", HourWithoutZero());
+    StartCountdown("23:59", TwentyFourHour());
     EXPECT_EQ(Tick(), "23:58:59");
 }
 
@@ -94,7 +86,7 @@ TEST_F(Countdown, TwelveHourClock) {
 // the negative values, and the day below zero wraps to midnight.
 TEST_F(Countdown, StaysExactOverAWholeDay) {
     constexpr long long start = 23 * 3600 + 59 * 60;
-    StartCountdown("23:59", HourWithoutZero());
+    StartCountdown("23:59", TwentyFourHour());
     for (long long k = 1; k <= 86400; ++k) {
         const std::string shown = Tick();
         if (shown != ExpectedDisplay(start - k)) {
@@ -105,7 +97,7 @@ TEST_F(Countdown, StaysExactOverAWholeDay) {
 }
 
 TEST_F(Countdown, WrapsToMidnightADayBelowZero) {
-    StartCountdown("00:00", HourWithoutZero());
+    StartCountdown("00:00", TwentyFourHour());
     EXPECT_EQ(Tick(86399), "23:59:59");
     EXPECT_EQ(Tick(), "0:00:00");
     EXPECT_EQ(Tick(), "0:00:01");

@@ -7,50 +7,15 @@
 #include <limits>
 #include <regex>
 
+#include "sample_settings.h"
+
 namespace {
+
+using namespace samples;
 
 using core::LocaleSettings;
 using core::MillisecondsPerDay;
 using core::TimeDisplay;
-
-LocaleSettings TwentyFourHour() {
-    return {};
-}
-
-LocaleSettings LeadingZero() {
-    LocaleSettings s;
-    s.hourLeadingZero = true;
-    return s;
-}
-
-LocaleSettings AmPmAfter() {
-    LocaleSettings s;
-    s.twelveHourClock = true;
-    s.amText = "AM";
-    s.pmText = "PM";
-    return s;
-}
-
-LocaleSettings AmPmAfterLeadingZero() {
-    LocaleSettings s = AmPmAfter();
-    s.hourLeadingZero = true;
-    return s;
-}
-
-LocaleSettings KoreanBefore() {
-    LocaleSettings s;
-    s.twelveHourClock = true;
-    s.designatorBefore = true;
-    s.amText = "오전";
-    s.pmText = "오후";
-    return s;
-}
-
-LocaleSettings DotSeparator() {
-    LocaleSettings s;
-    s.timeSeparator = ".";
-    return s;
-}
 
 double Ms(double milliseconds) {
     return milliseconds / static_cast<double>(MillisecondsPerDay);

@@ -8,42 +8,14 @@
 #include <optional>
 #include <string>
 
+#include "sample_settings.h"
+
 namespace {
+
+using namespace samples;
 
 using core::LocaleSettings;
 using core::ParseTimeOfDay;
-
-LocaleSettings Plain() {
-    return {};
-} // ":" and ".", designators "am" and "pm"
-
-LocaleSettings CommaDecimal() {
-    LocaleSettings s;
-    s.decimalSeparator = ",";
-    return s;
-}
-
-LocaleSettings Finnish() {
-    LocaleSettings s;
-    s.timeSeparator = ".";
-    s.decimalSeparator = ",";
-    s.amText = "ap.";
-    s.pmText = "ip.";
-    return s;
-}
-
-LocaleSettings Korean() {
-    LocaleSettings s;
-    s.amText = "오전";
-    s.pmText = "오후";
-    return s;
-}
-
-LocaleSettings FullwidthColon() {
-    LocaleSettings s;
-    s.timeSeparator = "：";
-    return s;
-}
 
 constexpr std::int64_t Refused = -1;
 
@@ -59,75 +31,75 @@ struct ParseCase {
 
 const ParseCase parseCases[] = {
     // What the masked field can yield.
-    {"  :  ", Plain(), Refused},
-    {" 9:30", Plain(), Ms(9, 30)},
-    {"09:30", Plain(), Ms(9, 30)},
-    {"23:59", Plain(), Ms(23, 59)},
-    {"00:00", Plain(), 0},
-    {"24:00", Plain(), Refused},
-    {"99:59", Plain(), Refused},
-    {"12:60", Plain(), Refused},
-    {"12:99", Plain(), Refused},
+    {"  :  ", TwentyFourHour(), Refused},
+    {" 9:30", TwentyFourHour(), Ms(9, 30)},
+    {"09:30", TwentyFourHour(), Ms(9, 30)},
+    {"23:59", TwentyFourHour(), Ms(23, 59)},
+    {"00:00", TwentyFourHour(), 0},
+    {"24:00", TwentyFourHour(), Refused},
+    {"99:59", TwentyFourHour(), Refused},
+    {"12:60", TwentyFourHour(), Refused},
+    {"12:99", TwentyFourHour(), Refused},
     {" 9.30", Finnish(), Ms(9, 30)},
     {" 9:30", Finnish(), Refused},
     {" 9：30", FullwidthColon(), Ms(9, 30)},
     // Spaces before every element, none elsewhere counted.
-    {"9 : 30 : 15", Plain(), Ms(9, 30, 15)},
-    {"  9:30   ", Plain(), Ms(9, 30)},
-    {"9", Plain(), Ms(9, 0)},
-    {"9:5", Plain(), Ms(9, 5)},
-    {"9: 30", Plain(), Ms(9, 30)},
-    {"\t9:30", Plain(), Refused},
-    {"", Plain(), Refused},
-    {"   ", Plain(), Refused},
+    {"9 : 30 : 15", TwentyFourHour(), Ms(9, 30, 15)},
+    {"  9:30   ", TwentyFourHour(), Ms(9, 30)},
+    {"9", TwentyFourHour(), Ms(9, 0)},
+    {"9:5", TwentyFourHour(), Ms(9, 5)},
+    {"9: 30", TwentyFourHour(), Ms(9, 30)},
+    {"\t9:30", TwentyFourHour(), Refused},
+    {"", TwentyFourHour(), Refused},
+    {"   ", TwentyFourHour(), Refused},
     // A separator promises digits; nothing may follow the time.
-    {"9:", Plain(), Refused},
-    {"9: ", Plain(), Refused},
-    {"9:30:", Plain(), Refused},
-    {"9:30:15.", Plain(), Refused},
-    {"9:30x", Plain(), Refused},
-    {"9:30 9", Plain(), Refused},
-    {"9:30:15:01", Plain(), Refused},
-    {":30", Plain(), Refused},
+    {"9:", TwentyFourHour(), Refused},
+    {"9: ", TwentyFourHour(), Refused},
+    {"9:30:", TwentyFourHour(), Refused},
+    {"9:30:15.", TwentyFourHour(), Refused},
+    {"9:30x", TwentyFourHour(), Refused},
+    {"9:30 9", TwentyFourHour(), Refused},
+    {"9:30:15:01", TwentyFourHour(), Refused},
+    {":30", TwentyFourHour(), Refused},
     // Seconds and milliseconds; the decimal separator only after the seconds.
-    {"1:02:03", Plain(), Ms(1, 2, 3)},
-    {"1:02:03.456", Plain(), Ms(1, 2, 3, 456)},
+    {"1:02:03", TwentyFourHour(), Ms(1, 2, 3)},
+    {"1:02:03.456", TwentyFourHour(), Ms(1, 2, 3, 456)},
     {"1:02:03,456", CommaDecimal(), Ms(1, 2, 3, 456)},
     {"1:02:03.456", CommaDecimal(), Refused},
     {"1:02:03,5", CommaDecimal(), Ms(1, 2, 3, 5)},
     {"1:02:03,999", CommaDecimal(), Ms(1, 2, 3, 999)},
     {"1:02:03,1000", CommaDecimal(), Refused},
     {"1:02,5", CommaDecimal(), Refused},
-    {"1:02:60", Plain(), Refused},
+    {"1:02:60", TwentyFourHour(), Refused},
     {"1.02.03,004", Finnish(), Ms(1, 2, 3, 4)},
     // Numbers are read while below 1000.
-    {"0001:00", Plain(), Ms(1, 0)},
-    {"000000000009:00", Plain(), Ms(9, 0)},
-    {"1000", Plain(), Refused},
-    {"10000", Plain(), Refused},
-    {"9:0059", Plain(), Ms(9, 59)},
+    {"0001:00", TwentyFourHour(), Ms(1, 0)},
+    {"000000000009:00", TwentyFourHour(), Ms(9, 0)},
+    {"1000", TwentyFourHour(), Refused},
+    {"10000", TwentyFourHour(), Refused},
+    {"9:0059", TwentyFourHour(), Ms(9, 59)},
     // Designators, before or after, in any case.
-    {"9:30 pm", Plain(), Ms(21, 30)},
-    {"9:30PM", Plain(), Ms(21, 30)},
-    {"PM 9:30", Plain(), Ms(21, 30)},
-    {"pM9", Plain(), Ms(21, 0)},
-    {"am 12:00", Plain(), 0},
-    {"12 AM", Plain(), 0},
-    {"12 PM", Plain(), Ms(12, 0)},
-    {"11:59:59 pm", Plain(), Ms(23, 59, 59)},
-    {"1 am", Plain(), Ms(1, 0)},
-    {"0:30 am", Plain(), Refused},
-    {"13:00 pm", Plain(), Refused},
-    {"am 9:30 pm", Plain(), Refused},
-    {"9:30 pm pm", Plain(), Refused},
-    {"9:30 p", Plain(), Refused},
+    {"9:30 pm", TwentyFourHour(), Ms(21, 30)},
+    {"9:30PM", TwentyFourHour(), Ms(21, 30)},
+    {"PM 9:30", TwentyFourHour(), Ms(21, 30)},
+    {"pM9", TwentyFourHour(), Ms(21, 0)},
+    {"am 12:00", TwentyFourHour(), 0},
+    {"12 AM", TwentyFourHour(), 0},
+    {"12 PM", TwentyFourHour(), Ms(12, 0)},
+    {"11:59:59 pm", TwentyFourHour(), Ms(23, 59, 59)},
+    {"1 am", TwentyFourHour(), Ms(1, 0)},
+    {"0:30 am", TwentyFourHour(), Refused},
+    {"13:00 pm", TwentyFourHour(), Refused},
+    {"am 9:30 pm", TwentyFourHour(), Refused},
+    {"9:30 pm pm", TwentyFourHour(), Refused},
+    {"9:30 p", TwentyFourHour(), Refused},
     {"9.30 ip.", Finnish(), Ms(21, 30)},
     {"9.30 IP.", Finnish(), Ms(21, 30)},
     {"ap. 9.30", Finnish(), Ms(9, 30)},
     {"9.30 PM", Finnish(), Ms(21, 30)},
-    {"오후 1:04:05", Korean(), Ms(13, 4, 5)},
-    {"12:00 오전", Korean(), 0},
-    {"9:30 AM", Korean(), Ms(9, 30)},
+    {"오후 1:04:05", KoreanDesignators(), Ms(13, 4, 5)},
+    {"12:00 오전", KoreanDesignators(), 0},
+    {"9:30 AM", KoreanDesignators(), Ms(9, 30)},
 };
 
 // The parsed value, or nothing when the text is refused.
@@ -153,13 +125,13 @@ TEST(ParseTimeOfDay, FollowsTheTimeRules) {
 }
 
 TEST(ParseTimeOfDay, LatestFieldTimeIsTheLastMinuteOfTheDay) {
-    EXPECT_EQ(ParseTimeOfDay("23:59", Plain()), 1439.0 / 1440.0);
+    EXPECT_EQ(ParseTimeOfDay("23:59", TwentyFourHour()), 1439.0 / 1440.0);
 }
 
 TEST(ParseTimeOfDay, RefusalNamesTheTextUnchanged) {
     for (const char* text : {"  :  ", " 9:3x", "오후 25:00", ""}) {
         try {
-            ParseTimeOfDay(text, Korean());
+            ParseTimeOfDay(text, KoreanDesignators());
             ADD_FAILURE() << "accepted '" << text << "'";
         } catch (const core::EConvertError& e) {
             EXPECT_EQ(std::string(e.what()), std::string("'") + text + "' is not a valid time");
