@@ -4,13 +4,13 @@
 #include "core/time_display.h"
 #include "core/unit1_state.h"
 
+#include "sample_settings.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-
-#include "sample_settings.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "core/time_display.h"
 
+#include "sample_settings.h"
+
 #include <gtest/gtest.h>
 
 #include <cfloat>
 #include <cmath>
 #include <limits>
 #include <regex>
-
-#include "sample_settings.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 
 #include "core/convert_error.h"
 
+#include "sample_settings.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <optional>
 #include <string>
-
-#include "sample_settings.h"
 
 namespace {
 
