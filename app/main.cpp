@@ -31,7 +31,10 @@ int main(int argc, char** argv) {
     ui::TApplication application(argc, argv);
     // The icon lives in the window library; a static library's resources need registering.
     Q_INIT_RESOURCE(tema12);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tema12.svg")));
+    QIcon icon;
+    for (const int side : {16, 32, 48, 64, 128})
+        icon.addFile(QStringLiteral(":/icons/tema12-%1.png").arg(side), QSize(side, side));
+    QApplication::setWindowIcon(icon);
     TForm1 form;
     form.show();
     return application.exec();

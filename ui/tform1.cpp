@@ -46,8 +46,10 @@ std::string ToUtf8(const QString& text) {
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent) {
     Form1 = this;
+    // The window font first, so that every control is laid out once, in its own font.
+    setFont(WindowFont());
     setupUi(this);
-    ApplyFonts();
+    ApplyOwnFonts();
     UpDown1->setAssociate(Edit1);
     // The month box's text field is what takes the focus: it speaks the box's name.
     ComboBox1->lineEdit()->setAccessibleName(ComboBox1->accessibleName());
@@ -79,10 +81,14 @@ TForm1::~TForm1() {
         Form1 = nullptr;
 }
 
-void TForm1::ApplyFonts() {
-    QFont windowFont(WindowFontFamily);
-    windowFont.setPixelSize(WindowFontPixels);
-    setFont(windowFont);
+QFont TForm1::WindowFont() {
+    QFont font(WindowFontFamily);
+    font.setPixelSize(WindowFontPixels);
+    return font;
+}
+
+void TForm1::ApplyOwnFonts() {
+    const QFont windowFont = WindowFont();
 
     struct OwnFont {
         QWidget* control;

@@ -45,7 +45,8 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
-    void ApplyFonts();
+    static QFont WindowFont();
+    void ApplyOwnFonts();
     void ApplyTabOrder();
     void WireEvents();
     void CenterOnDesktop();
