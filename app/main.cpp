@@ -28,6 +28,11 @@ int main(int argc, char** argv) {
                    stderr);
         return EXIT_FAILURE;
     }
+    // The window's only updates while it idles are two small labels a second. Through shared
+    // memory each flush costs a completion event from the X server and a wake-up to read it;
+    // through the socket it costs neither, and a 480 x 480 window gains nothing from sharing.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
     ui::TApplication application(argc, argv);
     // The icon lives in the window library; a static library's resources need registering.
     Q_INIT_RESOURCE(tema12);
