@@ -11,6 +11,7 @@
 #include "ui/controls/ttimer.h"
 #include "ui/tform1.h"
 
+#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QtTest>
@@ -250,6 +251,9 @@ void TstTform1::stateAtStart() {
     QVERIFY2(closer_->boxes().isEmpty(), "no message box at start-up");
     QCOMPARE(core::CountdownValue, 0.0);
     QCOMPARE(core::ChosenDate, 0.0);
+    form_->ComboBox1->showPopup(); // the drop-down, a window of its own, shows the box's font
+    QCOMPARE(form_->ComboBox1->view()->font(), form_->ComboBox1->font());
+    form_->ComboBox1->hidePopup();
 }
 
 void TstTform1::tabCycle() {

@@ -186,6 +186,10 @@ void TComboBox::setItemHeight(int pixels) {
 }
 
 void TComboBox::showPopup() {
+    // The drop-down is a window of its own, which does not inherit the box's font: the list
+    // shows its items in the window's font, like the field.
+    if (QWidget* popup = view()->window(); popup != window())
+        popup->setFont(font());
     stepFromNamedItem([this] { QComboBox::showPopup(); });
 }
 

@@ -1,0 +1,326 @@
+#!/usr/bin/env bash
+# Start-up and idle benchmark of tema12 against two reference windows (bench/README.md).
+#
+#   bench/run.sh                      5 rounds after one warm-up round, 30 s of idling
+#   ROUNDS=3 IDLE_SECONDS=10 bench/run.sh
+#
+# Builds tema12 in Release in build/bench-release and the reference windows and the launcher in
+# build/bench-tools, starts a private Xvfb (no window manager) with a private font cache, runs
+# the three programs in turn (A B C A B C ...) and prints medians, ranges and ratios to the bare
+# Qt window. Raw figures and the last callgrind profile of each program are kept in
+# build/bench-results/<time>/. Every process it starts is ended on the way out, failure included.
+set -euo pipefail
+
+BENCH_DIR=$(cd "$(dirname "$0")" && pwd)
+REPO=$(dirname "$BENCH_DIR")
+ROUNDS=${ROUNDS:-5}
+IDLE_SECONDS=${IDLE_SECONDS:-30}
+RSS_AT_MS=5000
+
+# Debian packages: building the program and the reference windows, the X server, the tools.
+PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libqt6svg6
+          fonts-liberation2 fontconfig libx11-dev libxext-dev libxdamage-dev xvfb x11-utils xdotool valgrind
+          procps)
+
+# Window-relative places of the countdown's controls (client area = the window: no manager).
+# GroupBox2 at 230,9; MaskEdit1 at 14,32 inside it (51 x 21); Button2 "Go" at 69,72 (41 x 25);
+# Label4 at 116,35, and it grows to the right as the countdown's text gets longer.
+MASK_EDIT_XY=(248 51)   # 4 px in from the field's left edge, mid-height
+GO_BUTTON_XY=(319 93)   # the button's centre
+LABEL4_RECT=(346 44 100 14)
+
+case "$ROUNDS" in '' | *[!0-9]* | 0) echo "ROUNDS must be a whole number >= 1" >&2; exit 2 ;; esac
+case "$IDLE_SECONDS" in '' | *[!0-9]*) echo "IDLE_SECONDS must be a whole number" >&2; exit 2 ;; esac
+
+log() { printf '%s\n' "$*" >&2; }
+as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
+
+install_missing() {
+    local missing=()
+    for p in "$@"; do
+        dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null | grep -qx installed || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    log "Installing: ${missing[*]}"
+    as_root apt-get update -q
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+# ---------------------------------------------------------------- processes and clean-up
+STARTED=()   # process-group leaders started by this script
+TMP=""
+
+end_groups() {
+    local pid
+    for pid in "${STARTED[@]}"; do kill -TERM -- "-$pid" 2>/dev/null || kill -TERM "$pid" 2>/dev/null || true; done
+    for _ in 1 2 3 4 5 6 7 8 9 10; do
+        local alive=0
+        for pid in "${STARTED[@]}"; do kill -0 "$pid" 2>/dev/null && alive=1; done
+        [ $alive -eq 0 ] && break
+        sleep 0.1
+    done
+    for pid in "${STARTED[@]}"; do kill -KILL -- "-$pid" 2>/dev/null || true; done
+    for pid in "${STARTED[@]}"; do wait "$pid" 2>/dev/null || true; done
+    STARTED=()
+}
+
+cleanup() {
+    local rc=$?
+    trap - EXIT INT TERM
+    [ -n "${NAP_PID:-}" ] && { kill "$NAP_PID" 2>/dev/null || true; }
+    end_groups
+    [ -n "$TMP" ] && rm -rf "$TMP"
+    exit $rc
+}
+trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+forget() { # pid: drop one ended group from the list
+    local keep=() p
+    for p in "${STARTED[@]}"; do [ "$p" = "$1" ] || keep+=("$p"); done
+    STARTED=("${keep[@]}")
+}
+
+end_group() { # pid
+    kill -TERM -- "-$1" 2>/dev/null || kill -TERM "$1" 2>/dev/null || true
+    for _ in $(seq 50); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
+    kill -KILL -- "-$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
+    forget "$1"
+}
+
+now_ns() { date +%s%N; }
+
+# A sleep that a signal cuts short: bash runs a trap only once the foreground command has
+# ended, but it interrupts "wait" at once.
+NAP_PID=""
+nap() {
+    sleep "$1" &
+    NAP_PID=$!
+    wait "$NAP_PID" || true
+    NAP_PID=""
+}
+
+# CPU time of each thread of a process, "tid nanoseconds" a line (the scheduler's own account).
+cpu_threads() {
+    local f v
+    for f in /proc/"$1"/task/*/schedstat; do
+        read -r v _ <"$f" 2>/dev/null || continue
+        f=${f%/schedstat}
+        echo "${f##*/} $v"
+    done
+}
+# CPU used between two cpu_threads snapshots, in nanoseconds. A thread that ended in between
+# (Qt's pooled threads end after 30 s without work) drops out instead of counting negative; one
+# that started counts from zero.
+cpu_delta() { awk 'NR == FNR { a[$1] = $2; next } { d += $2 - a[$1] } END { printf "%d", d }' "$1" "$2"; }
+# utime + stime of /proc/<pid>/stat, in clock ticks (all threads; 10 ms steps).
+cpu_ticks() { sed 's/.*) //' "/proc/$1/stat" | awk '{ print $12 + $13 }'; }
+
+# ---------------------------------------------------------------- build
+install_missing "${PACKAGES[@]}"
+
+RELEASE_DIR=$REPO/build/bench-release
+TOOLS_DIR=$REPO/build/bench-tools
+log "Building tema12 (Release) in $RELEASE_DIR"
+TREE=""
+if git -C "$REPO" rev-parse --short HEAD >/dev/null 2>&1; then
+    TREE="$(git -C "$REPO" rev-parse --short HEAD), with $(git -C "$REPO" status --porcelain -- app ui core resources CMakeLists.txt | wc -l) uncommitted files in app/ ui/ core/ resources/ when built"
+fi
+TEMA12=""
+if cmake -S "$REPO" -B "$RELEASE_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTEMA12_BUILD_TESTS=OFF >/dev/null &&
+    cmake --build "$RELEASE_DIR" --target tema12 --parallel "$(nproc)" >"$RELEASE_DIR/bench-build.log" 2>&1; then
+    TEMA12=$RELEASE_DIR/app/tema12
+else
+    log "WARNING: tema12 does not build now (see $RELEASE_DIR/bench-build.log); measuring the reference windows only"
+fi
+log "Building the reference windows and the launcher in $TOOLS_DIR"
+cmake -S "$BENCH_DIR" -B "$TOOLS_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$TOOLS_DIR" --parallel "$(nproc)" >/dev/null
+FIRST_PAINT=$TOOLS_DIR/first_paint
+
+PROGS=()
+declare -A CMD
+if [ -n "$TEMA12" ]; then PROGS+=(tema12); CMD[tema12]=$TEMA12; fi
+PROGS+=(bare_qt bare_xlib)
+CMD[bare_qt]=$TOOLS_DIR/bare_qt
+CMD[bare_xlib]=$TOOLS_DIR/bare_xlib
+
+# ---------------------------------------------------------------- private environment
+TMP=$(mktemp -d /tmp/tema12-bench.XXXXXX)
+STAMP=$(date +%Y%m%d-%H%M%S)
+RESULTS=$REPO/build/bench-results/$STAMP
+mkdir -p "$RESULTS"
+RAW=$RESULTS/raw.tsv
+printf 'round\tprogram\tmetric\tvalue\n' >"$RAW"
+
+mkdir -p "$TMP/runtime" "$TMP/cache" "$TMP/config" "$TMP/data" "$TMP/fontconfig"
+chmod 700 "$TMP/runtime"
+# The system's font configuration with one cache directory, ours, so that nothing else can
+# rebuild or invalidate the cache in the middle of a run.
+sed -e '/<cachedir/d' -e 's|>conf.d<|>/etc/fonts/conf.d<|' \
+    -e "s|</fontconfig>|\t<cachedir>$TMP/fontconfig</cachedir>\n</fontconfig>|" \
+    /etc/fonts/fonts.conf >"$TMP/fonts.conf"
+export FONTCONFIG_FILE=$TMP/fonts.conf
+export XDG_RUNTIME_DIR=$TMP/runtime XDG_CACHE_HOME=$TMP/cache XDG_CONFIG_HOME=$TMP/config
+export XDG_DATA_HOME=$TMP/data
+export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
+# A bus address that fails at once: no session bus, and no autolaunch of one.
+export DBUS_SESSION_BUS_ADDRESS=unix:path=$TMP/no-bus
+unset XDG_CURRENT_DESKTOP DESKTOP_SESSION QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE SESSION_MANAGER \
+    QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI GTK_MODULES WAYLAND_DISPLAY
+log "Building the private font cache"
+fc-cache -f >/dev/null 2>&1 || fc-cache >/dev/null
+[ -n "$(ls -A "$TMP/fontconfig")" ] || { log "the private font cache stayed empty"; exit 1; }
+
+XVFB_PID=""
+start_xvfb() {
+    local n
+    for n in $(seq 90 189); do
+        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+        setsid Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$TMP/xvfb.log" 2>&1 &
+        XVFB_PID=$!
+        STARTED+=("$XVFB_PID")
+        for _ in $(seq 100); do
+            kill -0 "$XVFB_PID" 2>/dev/null || break
+            if xdpyinfo -display ":$n" >/dev/null 2>&1; then
+                export DISPLAY=:$n
+                return 0
+            fi
+            sleep 0.1
+        done
+        end_group "$XVFB_PID"
+    done
+    log "no free display for Xvfb"
+    exit 1
+}
+start_xvfb
+log "Xvfb on $DISPLAY (pid $XVFB_PID), results in $RESULTS"
+
+# ---------------------------------------------------------------- one program
+record() { printf '%s\t%s\t%s\t%s\n' "$1" "$2" "$3" "$4" >>"$RAW"; }
+
+LAUNCH_PID="" OUT=""
+launch() { # name, launcher options... -- command
+    OUT=$TMP/launch.$1.out
+    shift
+    "$FIRST_PAINT" "$@" >"$OUT" 2>"$OUT.err" &
+    LAUNCH_PID=$!
+    STARTED+=("$LAUNCH_PID")
+}
+wait_line() { # pattern, seconds: 0 when a line matches; 1 on error, end or timeout
+    local deadline=$(($(date +%s) + $2))
+    while [ "$(date +%s)" -le $deadline ]; do
+        grep -q "^error=" "$OUT" && return 1
+        grep -qE "$1" "$OUT" && return 0
+        kill -0 "$LAUNCH_PID" 2>/dev/null || { grep -qE "$1" "$OUT" && return 0; return 1; }
+        sleep 0.05
+    done
+    return 1
+}
+field() { sed -n "s/^$1=//p" "$OUT" | head -n1; }
+
+idle_phase() { # round, program, child pid, metric suffix
+    local k0 t0 k1 t1 c x
+    cpu_threads "$3" >"$TMP/c0" && cpu_threads "$XVFB_PID" >"$TMP/x0"
+    k0=$(cpu_ticks "$3") t0=$(now_ns)
+    nap "$IDLE_SECONDS"
+    cpu_threads "$3" >"$TMP/c1" && cpu_threads "$XVFB_PID" >"$TMP/x1"
+    k1=$(cpu_ticks "$3" 2>/dev/null || true) t1=$(now_ns)
+    if ! kill -0 "$3" 2>/dev/null || [ -z "$k1" ]; then
+        log "  $2 ended by itself during the $4 idle period ($(grep '^exit=' "$OUT" || echo 'exit unknown')); no $4 figure"
+        return 1
+    fi
+    c=$(cpu_delta "$TMP/c0" "$TMP/c1") x=$(cpu_delta "$TMP/x0" "$TMP/x1")
+    local per_min
+    per_min=$(awk -v t=$((t1 - t0)) 'BEGIN { printf "%.6f", 60e9 / t }')
+    record "$1" "$2" "cpu_$4" "$(awk -v d="$c" -v f="$per_min" 'BEGIN { printf "%.3f", d / 1e6 * f }')"
+    record "$1" "$2" "xcpu_$4" "$(awk -v d="$x" -v f="$per_min" 'BEGIN { printf "%.3f", d / 1e6 * f }')"
+    record "$1" "$2" "ticks_$4" "$(awk -v d=$((k1 - k0)) -v f="$per_min" -v hz="$(getconf CLK_TCK)" \
+        'BEGIN { printf "%.1f", d * 1000 / hz * f }')"
+}
+
+# Types a time into MaskEdit1 and clicks Go; 0 when Label4 then changes within 2.5 s.
+start_countdown() { # wid
+    local before after
+    xdotool mousemove --window "$1" "${MASK_EDIT_XY[@]}" click 1
+    xdotool key Home
+    xdotool type --delay 30 0005
+    xdotool mousemove --window "$1" "${GO_BUTTON_XY[@]}" click 1
+    xdotool mousemove 1023 767 # away from the buttons: no hover highlight while idling
+    before=$("$FIRST_PAINT" hash "$1" "${LABEL4_RECT[@]}")
+    for _ in $(seq 25); do
+        sleep 0.1
+        after=$("$FIRST_PAINT" hash "$1" "${LABEL4_RECT[@]}")
+        [ "$after" != "$before" ] && return 0
+    done
+    return 1
+}
+
+measure_start() { # round, program, with_idle (0/1)
+    local round=$1 prog=$2 pid wid
+    launch "$prog" --rss-at "$RSS_AT_MS" -- "${CMD[$prog]}"
+    if ! wait_line '^ready' 30; then
+        log "  $prog: no first frame: $(grep '^error=' "$OUT" || true) $(head -c 300 "$OUT.err")"
+        end_group "$LAUNCH_PID"
+        return 1
+    fi
+    pid=$(field pid) wid=$(field wid)
+    if [ "$round" != warmup ]; then
+        record "$round" "$prog" mapped_ms "$(awk -v u="$(field mapped_us)" 'BEGIN { printf "%.2f", u / 1000 }')"
+        record "$round" "$prog" paint_ms "$(awk -v u="$(field paint_us)" 'BEGIN { printf "%.2f", u / 1000 }')"
+        record "$round" "$prog" rss_mib "$(awk -v k="$(field rss_kb)" 'BEGIN { printf "%.2f", k / 1024 }')"
+        record "$round" "$prog" paint_by "$(field paint_by)"
+        record "$round" "$prog" confirm_ms "$(awk -v u="$(field confirm_us)" 'BEGIN { printf "%.2f", u / 1000 }')"
+    fi
+    if [ "$3" = 1 ] && [ "$IDLE_SECONDS" -gt 0 ] && idle_phase "$round" "$prog" "$pid" clock; then
+        if [ "$prog" = tema12 ]; then
+            if start_countdown "$wid"; then
+                idle_phase "$round" "$prog" "$pid" countdown
+            else
+                log "  tema12: the countdown did not start (Label4 did not change); no countdown figure"
+            fi
+        fi
+    fi
+    log "  $prog: mapped $(field mapped_us) us, first paint $(field paint_us) us ($(field paint_by)), RSS $(field rss_kb) kB"
+    end_group "$LAUNCH_PID"
+}
+
+measure_instructions() { # round, program
+    local round=$1 prog=$2 cg=$TMP/callgrind.$2.out total
+    rm -f "$cg"
+    launch "$prog" --timeout 300000 --signal-at-paint 2 -- \
+        valgrind --tool=callgrind --callgrind-out-file="$cg" "${CMD[$prog]}"
+    if ! wait_line '^exit=' 320; then
+        log "  $prog under callgrind: no first frame: $(grep '^error=' "$OUT" || true)"
+        end_group "$LAUNCH_PID"
+        return 1
+    fi
+    end_group "$LAUNCH_PID"
+    total=$(sed -n 's/^totals: *//p' "$cg" | head -n1)
+    [ -n "$total" ] || { log "  $prog: callgrind wrote no totals"; return 1; }
+    record "$round" "$prog" instr_m "$(awk -v n="$total" 'BEGIN { printf "%.3f", n / 1e6 }')"
+    cp "$cg" "$RESULTS/callgrind.$prog.out"
+    log "  $prog: $total instructions to first paint"
+}
+
+# ---------------------------------------------------------------- rounds
+log "Warm-up round (not counted)"
+for prog in "${PROGS[@]}"; do measure_start warmup "$prog" 0 || true; done
+for round in $(seq 1 "$ROUNDS"); do
+    log "Round $round of $ROUNDS"
+    for prog in "${PROGS[@]}"; do measure_start "$round" "$prog" 1 || true; done
+    for prog in "${PROGS[@]}"; do measure_instructions "$round" "$prog" || true; done
+done
+end_groups
+
+# ---------------------------------------------------------------- report
+{
+    echo "tema12 start-up and idle benchmark, $(date '+%Y-%m-%d %H:%M'), $ROUNDS rounds, ${IDLE_SECONDS} s idle"
+    echo "machine: $(nproc) cores, $(uname -r); Qt $(pkg-config --modversion Qt6Widgets 2>/dev/null || echo '?');" \
+        "Xvfb 1024x768x24, no window manager, LC_ALL=C.UTF-8"
+    [ -n "$TREE" ] && echo "tree: $TREE"
+    [ -n "$TEMA12" ] || echo "tema12 did not build: reference windows only"
+    awk -F'\t' -v progs="${PROGS[*]}" -v rounds="$ROUNDS" -f "$BENCH_DIR/tools/report.awk" "$RAW"
+} | tee "$RESULTS/report.txt"

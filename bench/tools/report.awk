@@ -1,0 +1,141 @@
+# Turns bench/run.sh's raw figures (round, program, metric, value; tab-separated, one header
+# line) into the printed table: median and range per program, the ratios to the bare Qt window
+# round by round, and one summary line against the targets.
+#   awk -F'\t' -v progs="tema12 bare_qt bare_xlib" -v rounds=5 -f report.awk raw.tsv
+
+function median(list, n,    a, i, j, t) {
+    n = split(list, a, " ")
+    for (i = 2; i <= n; i++) {
+        t = a[i] + 0
+        for (j = i - 1; j >= 1 && a[j] + 0 > t; j--)
+            a[j + 1] = a[j]
+        a[j + 1] = t
+    }
+    if (n == 0)
+        return ""
+    return n % 2 ? a[(n + 1) / 2] + 0 : (a[n / 2] + a[n / 2 + 1]) / 2
+}
+
+function minmax(list, which,    a, i, n, m) {
+    n = split(list, a, " ")
+    m = a[1] + 0
+    for (i = 2; i <= n; i++)
+        if ((which == "min" && a[i] + 0 < m) || (which == "max" && a[i] + 0 > m))
+            m = a[i] + 0
+    return m
+}
+
+function fmt(v, digits) { return sprintf("%." digits "f", v) }
+
+function cell(p, m, digits,    l) {
+    l = values[p, m]
+    if (l == "")
+        return "-"
+    return fmt(median(l), digits) " [" fmt(minmax(l, "min"), digits) "-" fmt(minmax(l, "max"), digits) "]"
+}
+
+# The ratio of one round, or "" when either side is missing or the reference is too small to
+# divide by (idle CPU of a window that does nothing).
+function ratio(p, m, r,    a, b) {
+    if (!((p, m, r) in v) || !((ref, m, r) in v))
+        return ""
+    a = v[p, m, r] + 0
+    b = v[ref, m, r] + 0
+    if (b < floor[m])
+        return ""
+    return a / b
+}
+
+function verdict(value, limit) {
+    if (value == "")
+        return "n/a"
+    return value <= limit ? "ok" : "OVER"
+}
+
+NR == 1 { next }
+{
+    v[$2, $3, $1] = $4
+    if ($3 != "paint_by")
+        values[$2, $3] = values[$2, $3] " " $4
+    else
+        seen_by[$2] = seen_by[$2] " " $4
+}
+
+END {
+    ref = "bare_qt"
+    np = split(progs, prog, " ")
+    nm = split("mapped_ms paint_ms confirm_ms rss_mib cpu_clock xcpu_clock ticks_clock cpu_countdown xcpu_countdown ticks_countdown instr_m", metric, " ")
+    label["mapped_ms"] = "exec to window mapped (ms)"
+    label["paint_ms"] = "exec to first paint (ms)"
+    label["confirm_ms"] = "  paint seen -> pixels confirmed (ms)"
+    label["rss_mib"] = "RSS at 5 s (MiB)"
+    label["cpu_clock"] = "idle CPU, clock (ms/min)"
+    label["xcpu_clock"] = "  X server meanwhile (ms/min)"
+    label["ticks_clock"] = "  program, /proc stat ticks (ms/min)"
+    label["cpu_countdown"] = "idle CPU, clock + countdown (ms/min)"
+    label["xcpu_countdown"] = "  X server meanwhile (ms/min)"
+    label["ticks_countdown"] = "  program, /proc stat ticks (ms/min)"
+    label["instr_m"] = "instructions to first paint (M)"
+    digits["mapped_ms"] = 1; digits["paint_ms"] = 1; digits["confirm_ms"] = 2
+    digits["rss_mib"] = 1; digits["instr_m"] = 2
+    digits["cpu_clock"] = 2; digits["xcpu_clock"] = 2; digits["ticks_clock"] = 0
+    digits["cpu_countdown"] = 2; digits["xcpu_countdown"] = 2; digits["ticks_countdown"] = 0
+    floor["cpu_clock"] = 0.5; floor["xcpu_clock"] = 0.5; floor["ticks_clock"] = 0.5
+    floor["cpu_countdown"] = 0.5; floor["xcpu_countdown"] = 0.5; floor["ticks_countdown"] = 0.5
+
+    printf "\n%-40s", "median [min-max]"
+    for (i = 1; i <= np; i++)
+        printf " %-24s", prog[i]
+    printf "\n"
+    for (k = 1; k <= nm; k++) {
+        printf "%-40s", label[metric[k]]
+        for (i = 1; i <= np; i++)
+            printf " %-24s", cell(prog[i], metric[k], digits[metric[k]])
+        printf "\n"
+    }
+    for (i = 1; i <= np; i++)
+        if (seen_by[prog[i]] != "")
+            by = by " " prog[i] ":" seen_by[prog[i]]
+    printf "%-40s%s\n", "first paint seen by", by
+
+    printf "\nratio to %s, round by round", ref
+    printf "\n%-40s", "program / figure"
+    for (r = 1; r <= rounds; r++)
+        printf " %6s", "r" r
+    printf " %8s\n", "median"
+    split("mapped_ms paint_ms rss_mib instr_m cpu_clock xcpu_clock", rmetric, " ")
+    for (i = 1; i <= np; i++) {
+        if (prog[i] == ref)
+            continue
+        for (k = 1; k <= 6; k++) {
+            m = rmetric[k]
+            printf "%-40s", prog[i] " " label[m]
+            list = ""
+            for (r = 1; r <= rounds; r++) {
+                x = ratio(prog[i], m, r)
+                printf " %6s", x == "" ? "n/a" : fmt(x, 2)
+                if (x != "")
+                    list = list " " x
+            }
+            med[prog[i], m] = list == "" ? "" : median(list)
+            printf " %8s\n", list == "" ? "n/a" : fmt(med[prog[i], m], 2)
+        }
+    }
+
+    p = "tema12"
+    if (index(" " progs " ", " " p " ") == 0) {
+        printf "\nSUMMARY: tema12 was not measured (it did not build)\n"
+        exit
+    }
+    clock = values[p, "cpu_clock"] == "" ? "" : median(values[p, "cpu_clock"])
+    xclock = values[p, "xcpu_clock"] == "" ? "" : median(values[p, "xcpu_clock"])
+    cd = values[p, "cpu_countdown"] == "" ? "" : median(values[p, "cpu_countdown"])
+    printf "\nSUMMARY tema12 (medians; ratios to %s): first paint %sx (<=1.25 %s) | instructions %sx (<=1.4 %s) | RSS %sx (<=1.12 %s) | idle clock %s ms/min (<=20 %s), X server %s ms/min (<=5 %s) | with countdown %s ms/min (<=30 %s)\n", \
+        ref, \
+        med[p, "paint_ms"] == "" ? "n/a" : fmt(med[p, "paint_ms"], 2), verdict(med[p, "paint_ms"], 1.25), \
+        med[p, "instr_m"] == "" ? "n/a" : fmt(med[p, "instr_m"], 2), verdict(med[p, "instr_m"], 1.4), \
+        med[p, "rss_mib"] == "" ? "n/a" : fmt(med[p, "rss_mib"], 2), verdict(med[p, "rss_mib"], 1.12), \
+        clock == "" ? "n/a" : fmt(clock, 1), verdict(clock, 20), \
+        xclock == "" ? "n/a" : fmt(xclock, 1), verdict(xclock, 5), \
+        cd == "" ? "n/a" : fmt(cd, 1), verdict(cd, 30)
+}
