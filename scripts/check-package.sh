@@ -32,7 +32,8 @@ for size in 16 32 48 64 128 256; do
     expected_files+=("/usr/share/icons/hicolor/${size}x${size}/apps/tema12.png")
 done
 
-as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
+# shellcheck source=scripts/debian-packages.sh
+source "$(dirname "$0")/debian-packages.sh"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 step() { echo "== $*"; }
 
