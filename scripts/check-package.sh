@@ -33,7 +33,7 @@ for size in 16 32 48 64 128 256; do
 done
 
 # shellcheck source=scripts/debian-packages.sh
-source "$(dirname "$0")/debian-packages.sh"
+source scripts/debian-packages.sh
 fail() { echo "FAIL: $*" >&2; exit 1; }
 step() { echo "== $*"; }
 
