@@ -6,7 +6,9 @@
 namespace samples {
 
 // "h:mm:ss" with ":" and ".", designators "am" and "pm" (not shown on a 24-hour clock).
-inline core::LocaleSettings TwentyFourHour() { return {}; }
+inline core::LocaleSettings TwentyFourHour() {
+    return {};
+}
 
 inline core::LocaleSettings LeadingZero() {
     core::LocaleSettings s;
