@@ -46,7 +46,7 @@ std::string ToUtf8(const QString& text) {
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent) {
     Form1 = this;
-    // The window font first, so that every control is laid out once, in its own font.
+    // The window font first, so that no control is laid out in the default font before.
     setFont(WindowFont());
     setupUi(this);
     ApplyOwnFonts();
@@ -58,12 +58,12 @@ TForm1::TForm1(QWidget* parent)
     Timer2 = new ui::TTimer(this);
     Timer2->SetEnabled(false);
 
-    localeWatcher_ = new ui::LocaleWatcher(
-        [this] {
-            MaskEdit1->setTimeSeparator(FromUtf8(core::CurrentLocaleSettings().timeSeparator));
-        },
-        this);
-    MaskEdit1->setTimeSeparator(FromUtf8(core::CurrentLocaleSettings().timeSeparator));
+    // The masked field's separator cell follows the locale, at start and after a change.
+    const auto showSeparator = [this] {
+        MaskEdit1->setTimeSeparator(FromUtf8(core::CurrentLocaleSettings().timeSeparator));
+    };
+    localeWatcher_ = new ui::LocaleWatcher(showSeparator, this);
+    showSeparator();
 
     ApplyTabOrder();
     WireEvents();
