@@ -3,6 +3,7 @@
 
 #include "box_closer.h"
 #include "test_main.h"
+#include "window_input.h"
 
 #include "core/clock.h"
 #include "core/unit1_state.h"
@@ -14,12 +15,6 @@
 
 #include <functional>
 #include <memory>
-
-namespace {
-core::LocalInstant FixedNow() {
-    return {2014, 1, 28, 9, 30, 0, 0};
-}
-} // namespace
 
 class TstAccessibility : public QObject {
     Q_OBJECT
@@ -38,7 +33,7 @@ private:
 
 void TstAccessibility::initTestCase() {
     core::ResetUnit1State();
-    core::SetClockSource(FixedNow);
+    core::SetClockSource(window_input::TuesdayMorning);
     form_ = std::make_unique<TForm1>();
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));

@@ -2,6 +2,7 @@
 
 #include "box_closer.h"
 #include "test_main.h"
+#include "window_input.h"
 
 #include "core/clock.h"
 #include "core/time_display.h"
@@ -76,8 +77,7 @@ void TstCalendarClock::clockShowsTimeAfterItsFirstTick() {
     QCOMPARE(form_->Label2->pos(), QPoint(146, 83));
     QCOMPARE(form_->Label2->size(), form_->Label2->sizeHint());
     // The clock runs on behind a hidden group.
-    QTest::mouseClick(form_->CheckBox2, Qt::LeftButton, {},
-                      QPoint(8, form_->CheckBox2->height() / 2));
+    window_input::ClickMark(form_->CheckBox2);
     now_.minute = 31;
     form_->Timer1->Tick();
     QCOMPARE(form_->Label2->text(), QString::fromStdString(core::TimeDisplay(571.0 / 1440)));

@@ -2,6 +2,7 @@
 // the handler reads at each raise; inline completion; the quiet start and setText.
 
 #include "test_main.h"
+#include "window_input.h"
 
 #include "ui/controls/combo_box.h"
 
@@ -91,16 +92,7 @@ private:
         return keys.value(name, Qt::Key_unknown);
     }
 
-    // QTest::keyClicks cannot send Cyrillic letters; they come one key each, as a keyboard
-    // delivers them, with no key code of their own.
-    void typeText(const QString& letters) {
-        for (const QChar letter : letters) {
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, letter);
-            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, letter);
-            QApplication::sendEvent(box, &press);
-            QApplication::sendEvent(box, &release);
-        }
-    }
+    void typeText(const QString& letters) { window_input::TypeLetters(box, letters); }
 
     void pasteWithKeys(const QString& text) {
         QGuiApplication::clipboard()->setText(text);

@@ -3,6 +3,7 @@
 
 #include "box_closer.h"
 #include "test_main.h"
+#include "window_input.h"
 
 #include "core/clock.h"
 #include "core/locale_settings.h"
@@ -17,10 +18,6 @@
 #include <memory>
 
 namespace {
-
-core::LocalInstant FixedNow() {
-    return {2014, 1, 28, 9, 30, 0, 0};
-}
 
 QString ShownAs(double value) {
     return QString::fromStdString(core::TimeDisplay(value));
@@ -58,7 +55,7 @@ private:
 
 void TstCountdown::init() {
     core::ResetUnit1State();
-    core::SetClockSource(FixedNow);
+    core::SetClockSource(window_input::TuesdayMorning);
     closer_ = std::make_unique<BoxCloser>();
     form_ = std::make_unique<TForm1>();
     form_->show();
@@ -198,14 +195,12 @@ void TstCountdown::keepsCountingBehindAMessageBox() {
 void TstCountdown::keepsCountingWhileItsGroupIsHidden() {
     typeTime("0005");
     clickGo();
-    QTest::mouseClick(form_->CheckBox1, Qt::LeftButton, {},
-                      QPoint(8, form_->CheckBox1->height() / 2));
+    window_input::ClickMark(form_->CheckBox1);
     QVERIFY(form_->GroupBox2->isHidden());
     for (int i = 0; i < 3; ++i)
         form_->Timer2->Tick();
     QVERIFY(form_->Timer2->Enabled());
-    QTest::mouseClick(form_->CheckBox1, Qt::LeftButton, {},
-                      QPoint(8, form_->CheckBox1->height() / 2));
+    window_input::ClickMark(form_->CheckBox1);
     QVERIFY(form_->GroupBox2->isVisible());
     QCOMPARE(form_->Label4->text(), ShownAs(5 * Minute - 3 * core::OneSecond));
 }

@@ -6,6 +6,7 @@
 
 #include "box_closer.h"
 #include "test_main.h"
+#include "window_input.h"
 
 #include "core/clock.h"
 #include "core/time_display.h"
@@ -160,12 +161,7 @@ void TstMonkey::oneEvent(QRandomGenerator& random) {
                         random.bounded(8) == 0 ? Qt::ShiftModifier : Qt::NoModifier);
     } else if (kind < 85) {
         const QString text = TypedTexts[random.bounded(TypedTexts.size())];
-        for (const QChar c : text) {
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(focus, &press);
-            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(focus, &release);
-        }
+        window_input::TypeLetters(focus, text);
     } else if (kind < 93) {
         form_->Timer1->Tick();
     } else if (form_->Timer2->Enabled()) {

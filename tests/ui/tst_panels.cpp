@@ -3,6 +3,7 @@
 
 #include "box_closer.h"
 #include "test_main.h"
+#include "window_input.h"
 
 #include "core/clock.h"
 #include "core/unit1_state.h"
@@ -15,10 +16,6 @@
 #include <memory>
 
 namespace {
-
-core::LocalInstant FixedNow() {
-    return {2014, 1, 28, 9, 30, 0, 0};
-}
 
 // A point inside a control's background, away from its text and frame: its bottom-right area
 // for captioned controls, its centre area for the others.
@@ -43,12 +40,9 @@ QColor DominantColour(const QImage& image, const QWidget* control) {
     return QColor(best);
 }
 
-// Radio buttons and check boxes react to clicks on their mark and caption.
-void ClickMark(QWidget* button) {
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
-}
-
 } // namespace
+
+using window_input::ClickMark;
 
 class TstPanels : public QObject {
     Q_OBJECT
@@ -80,7 +74,7 @@ private:
 
 void TstPanels::init() {
     core::ResetUnit1State();
-    core::SetClockSource(FixedNow);
+    core::SetClockSource(window_input::TuesdayMorning);
     closer_ = std::make_unique<BoxCloser>();
     form_ = std::make_unique<TForm1>();
     showForm();

@@ -3,6 +3,7 @@
 
 #include "box_closer.h"
 #include "test_main.h"
+#include "window_input.h"
 
 #include "core/clock.h"
 #include "core/locale_settings.h"
@@ -20,20 +21,6 @@
 #include <stdexcept>
 
 namespace {
-
-// Tuesday 28 January 2014, 9:30.
-core::LocalInstant FixedNow() {
-    return {2014, 1, 28, 9, 30, 0, 0};
-}
-
-void SendText(QWidget* target, const QString& text) {
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(target, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(target, &release);
-    }
-}
 
 // Records the paint events of the widgets it watches, with the region each one repainted.
 class PaintRecorder : public QObject {
@@ -90,7 +77,7 @@ private:
 
 void TstTform1::init() {
     core::ResetUnit1State();
-    core::SetClockSource(FixedNow);
+    core::SetClockSource(window_input::TuesdayMorning);
     closer_ = std::make_unique<BoxCloser>();
     form_ = std::make_unique<TForm1>();
 }
@@ -316,7 +303,7 @@ void TstTform1::dayQuestion() {
         } else if (step == "Backspace") {
             QTest::keyClick(list, Qt::Key_Backspace);
         } else if (step.startsWith("type ")) {
-            SendText(list, step.mid(5));
+            window_input::TypeLetters(list, step.mid(5));
         }
         QTRY_VERIFY(!closer_->boxes().isEmpty());
     }
@@ -342,7 +329,7 @@ void TstTform1::monthQuestion() {
     ui::TComboBox* box = form_->ComboBox1;
     box->setFocus();
     box->lineEdit()->selectAll();
-    SendText(box, typed);
+    window_input::TypeLetters(box, typed);
     QTRY_COMPARE(closer_->texts(), messages);
 
     // Emptying the field, and each Backspace in the empty field, asks again.
@@ -366,7 +353,7 @@ void TstTform1::errorInHandlerIsReported() {
     QVERIFY2(form_->Timer1->IsTicking(), "the clock keeps running after a failed tick");
     QCOMPARE(form_->Label2->text(), QStringLiteral("Time"));
 
-    core::SetClockSource(FixedNow);
+    core::SetClockSource(window_input::TuesdayMorning);
     form_->Timer1->Tick();
     QCOMPARE(form_->Label2->text().isEmpty(), false);
     QVERIFY(form_->Label2->text() != QStringLiteral("Time"));
@@ -397,7 +384,7 @@ void TstTform1::errorInFormCreateIsReportedBeforeTheWindowOpens() {
     // The remaining steps were skipped; the window is still built and opens.
     QCOMPARE(form_->Edit1->text(), QStringLiteral("2014"));
     QCOMPARE(core::TodayYear, 0);
-    core::SetClockSource(FixedNow);
+    core::SetClockSource(window_input::TuesdayMorning);
     showForm();
     QVERIFY(form_->isVisible());
 }
