@@ -4,6 +4,7 @@
 #include "core/date_ops.h"
 #include "ui/system_locale.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QEvent>
 #include <QFrame>
@@ -72,6 +73,18 @@ TMonthCalendar::TMonthCalendar(QWidget* parent)
     for (QWidget* child : findChildren<QWidget*>())
         if (child->focusPolicy() & Qt::TabFocus)
             child->setFocusPolicy(Qt::ClickFocus);
+
+    // The grid's viewport paints the cells; look at the clock as each of its repaints begins.
+    if (const auto* grid = qobject_cast<QAbstractItemView*>(focusProxy())) {
+        gridViewport_ = grid->viewport();
+        grid->viewport()->installEventFilter(this);
+    }
+}
+
+bool TMonthCalendar::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == gridViewport_ && event->type() == QEvent::Paint)
+        today_ = Today();
+    return QCalendarWidget::eventFilter(watched, event);
 }
 
 core::TDate TMonthCalendar::Date() const {
@@ -93,7 +106,7 @@ QColor TMonthCalendar::TodayMarkColor() {
 
 void TMonthCalendar::paintCell(QPainter* painter, const QRect& rect, QDate date) const {
     QCalendarWidget::paintCell(painter, rect, date);
-    if (date != Today())
+    if (date != today_)
         return;
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, false);

@@ -27,11 +27,17 @@ public:
 protected:
     void paintCell(QPainter* painter, const QRect& rect, QDate date) const override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ApplyLocaleFirstDay();
     void ApplyNavigationArrows();
     void KeepOwnColours();
+
+    // Today as the clock says at the start of the grid's current repaint: the clock is read
+    // once for the 42 cells, not once for each.
+    QDate today_;
+    const QObject* gridViewport_ = nullptr; // only compared, never dereferenced
 };
 
 } // namespace ui
