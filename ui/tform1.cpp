@@ -84,6 +84,10 @@ TForm1::~TForm1() {
 QFont TForm1::WindowFont() {
     QFont font(WindowFontFamily);
     font.setPixelSize(WindowFontPixels);
+    // Latin and Cyrillic captions are set from the font's plain glyph advances, as classic
+    // desktop controls set them; scripts that need shaping still get it. This spares shaping
+    // every caption at start and the clock's text every second.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 

@@ -23,6 +23,9 @@ public:
     ui::TTimer* Timer1 = nullptr; // the clock
     ui::TTimer* Timer2 = nullptr; // the countdown
 
+    // The font of the window and of every control without one of its own.
+    static QFont WindowFont();
+
     ui::TColor Color() const { return color_; }
     void SetColor(ui::TColor color);
 
@@ -45,7 +48,6 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
-    static QFont WindowFont();
     void ApplyOwnFonts();
     void ApplyTabOrder();
     void WireEvents();

@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -47,6 +48,8 @@ MessageDialog::MessageDialog(const QString& text, Icon icon, QWidget* parent)
     , icon_(icon) {
     InstallAccessibleFactoryOnce();
     setWindowTitle(ApplicationTitle());
+    // A box speaks in the desktop's own font, whatever font the program's windows use.
+    setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
     setObjectName(icon == Icon::Stop ? QStringLiteral("ErrorReport")
                                      : QStringLiteral("MessageBox"));
 
