@@ -5,6 +5,8 @@
 
 #include <QGroupBox>
 
+class QPainter;
+
 namespace ui {
 
 class TGroupBox : public QGroupBox {
@@ -15,5 +17,8 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
 };
+
+// Draws the sunken etched frame of a group along the edges of the rectangle.
+void DrawEtchedFrame(QPainter& painter, const QRect& rect, const QPalette& palette);
 
 } // namespace ui
