@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include <functional>
 #include <utility>
@@ -144,17 +146,15 @@ private:
 
 TComboBox::TComboBox(QWidget* parent)
     : QComboBox(parent) {
-    setEditable(true);
     edit_ = new ComboEdit({[this](const QString& prefix) { return firstItemStartingWith(prefix); },
                            [this] { raiseChanged(); }},
                           this);
+    // The field makes the box editable. The drop-down list, which setEditable would build at
+    // once, is built when it first opens.
     setLineEdit(edit_);
     setCompleter(nullptr); // setLineEdit installs one; the field completes by itself
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(VisibleItems);
-
-    rowHeight_ = new RowHeightDelegate(itemDelegate(), this);
-    setItemDelegate(rowHeight_);
 
     connect(this, &QComboBox::activated, this, [this] {
         if (!edit_->isLeaving())
@@ -182,10 +182,25 @@ void TComboBox::showHeldText() {
 
 void TComboBox::setItemHeight(int pixels) {
     itemHeight_ = pixels;
-    rowHeight_->height = pixels;
+    if (rowHeight_)
+        rowHeight_->height = pixels;
+}
+
+void TComboBox::prepareList() {
+    if (rowHeight_)
+        return;
+    // What setEditable does for a style whose drop-down is a popup list: scroll bar as needed.
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    if (style()->styleHint(QStyle::SH_ComboBox_Popup, &option, this))
+        view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    rowHeight_ = new RowHeightDelegate(itemDelegate(), this);
+    rowHeight_->height = itemHeight_;
+    setItemDelegate(rowHeight_);
 }
 
 void TComboBox::showPopup() {
+    prepareList();
     // The drop-down is a window of its own, which does not inherit the box's font: the list
     // shows its items in the window's font, like the field.
     if (QWidget* popup = view()->window(); popup != window())

@@ -51,9 +51,10 @@ private:
     QString firstItemStartingWith(const QString& prefix) const;
     void stepFromNamedItem(const std::function<void()>& step);
     void showHeldText();
+    void prepareList();
 
     ComboEdit* edit_;
-    RowHeightDelegate* rowHeight_;
+    RowHeightDelegate* rowHeight_ = nullptr; // set when the list first opens
     int itemHeight_ = 0;
     std::optional<QString> heldText_;
 };
