@@ -3,9 +3,12 @@
 #include "ui/controls/application.h"
 #include "ui/tform1.h"
 
+#include <QEvent>
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
+#include <QPointer>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -36,6 +39,45 @@ QIcon WindowIcon() {
     return icon;
 }
 
+// Gives the window its icon once its first frame is on the screen. The icon is for the
+// desktop's task list and title bar, not for that frame, and decoding its pictures is a good part
+// of what the start-up would otherwise spend on the way. A window that is not painted soon (one
+// that starts minimised) gets it after a second all the same.
+class IconAfterFirstFrame : public QObject {
+public:
+    explicit IconAfterFirstFrame(QWidget* window)
+        : QObject(window)
+        , window_(window) {
+        window->installEventFilter(this);
+        QTimer::singleShot(FallbackMs, this, &IconAfterFirstFrame::giveIcon);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::Paint) {
+            window_->removeEventFilter(this);
+            // The frame is flushed when the paint returns; the icon comes in the loop's next turn.
+            QTimer::singleShot(0, this, &IconAfterFirstFrame::giveIcon);
+        }
+        return false;
+    }
+
+private:
+    static constexpr int FallbackMs = 1000;
+
+    void giveIcon() {
+        if (given_)
+            return;
+        given_ = true;
+        if (window_)
+            window_->removeEventFilter(this);
+        QApplication::setWindowIcon(WindowIcon());
+    }
+
+    QPointer<QWidget> window_;
+    bool given_ = false;
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -56,8 +98,8 @@ int main(int argc, char** argv) {
     QApplication::setFont(TForm1::WindowFont());
     // The icon lives in the window library; a static library's resources need registering.
     Q_INIT_RESOURCE(tema12);
-    QApplication::setWindowIcon(WindowIcon());
     TForm1 form;
+    new IconAfterFirstFrame(&form);
     form.show();
     return application.exec();
 }
