@@ -1,15 +1,17 @@
 // The month calendar: its date as days since 30 December 1899, moving to the date's month, a
-// refused date, no week numbers, the locale's first weekday, no tab stop, the today mark.
+// refused date, no week numbers, the locale's first weekday, no tab stop, the today mark and the
+// footer, clicks on days, arrows and the footer, the held arrow, the wheel, the keys, the first
+// and last years, and what a screen reader hears.
 
 #include "test_main.h"
 
 #include "core/clock.h"
 #include "ui/controls/month_calendar.h"
 
-#include <QAbstractItemModel>
+#include <QAccessible>
+#include <QDialog>
 #include <QLineEdit>
-#include <QTableView>
-#include <QToolButton>
+#include <QSet>
 #include <QtTest>
 
 #include <cmath>
@@ -35,6 +37,18 @@ private:
     QByteArray old_;
 };
 
+// Dates are formatted by one locale for the whole test: LC_ALL out of the way, LC_TIME set.
+class TimeLocale {
+public:
+    explicit TimeLocale(const QByteArray& name)
+        : all_("LC_ALL", QByteArray())
+        , time_("LC_TIME", name) {}
+
+private:
+    EnvironmentVariable all_;
+    EnvironmentVariable time_;
+};
+
 // Stands the program's clock still at noon of a day, and brings the system clock back after.
 class FixedToday {
 public:
@@ -46,22 +60,6 @@ public:
     }
 };
 
-QTableView* ViewOf(const ui::TMonthCalendar& calendar) {
-    return calendar.findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
-}
-
-// The cell that shows day 15 of the month in view: no neighbouring month shows a 15.
-QModelIndex FifteenthOf(const ui::TMonthCalendar& calendar) {
-    const QAbstractItemModel* model = ViewOf(calendar)->model();
-    for (int row = 0; row < model->rowCount(); ++row)
-        for (int column = 0; column < model->columnCount(); ++column) {
-            const QModelIndex cell = model->index(row, column);
-            if (cell.data().toString() == QLatin1String("15"))
-                return cell;
-        }
-    return {};
-}
-
 bool ShowsTodayMark(ui::TMonthCalendar& calendar) {
     const QImage image = calendar.grab().toImage();
     const QRgb mark = ui::TMonthCalendar::TodayMarkColor().rgb();
@@ -72,11 +70,31 @@ bool ShowsTodayMark(ui::TMonthCalendar& calendar) {
     return false;
 }
 
+// A calendar at the window's size, shown on a page, in either layout direction.
+struct ShownCalendar {
+    explicit ShownCalendar(QDate selected, bool rightToLeft = false) {
+        calendar.resize(191, 154);
+        calendar.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        calendar.setSelectedDate(selected);
+        calendar.show();
+        exposed = QTest::qWaitForWindowExposed(&calendar);
+    }
+    QDate page() const { return QDate(calendar.yearShown(), calendar.monthShown(), 1); }
+    void click(QPoint at) { QTest::mouseClick(&calendar, Qt::LeftButton, {}, at); }
+    void click(QDate day) { click(calendar.dayRect(day).center()); }
+
+    ui::TMonthCalendar calendar;
+    bool exposed = false;
+};
+
 // The program's day numbers of a few dates, for reading the tables.
 constexpr double FirstOfJanuary1900 = 2;
 constexpr double LeapDay2024 = 45351;
 constexpr double FirstOfJanuaryYear1 = -693593;
 constexpr double LastOfDecember9999 = 2958465;
+
+const QDate FirstDay(1, 1, 1);
+const QDate LastDay(9999, 12, 31);
 
 } // namespace
 
@@ -89,13 +107,30 @@ private slots:
     void setDateDropsWhatTheUserPicked();
     void refusedDateKeepsThePrevious_data();
     void refusedDateKeepsThePrevious();
-    void noWeekNumbers();
+    void sevenColumnsNoWeekNumbers();
     void firstDayFollowsTheTimeLocale_data();
     void firstDayFollowsTheTimeLocale();
     void notATabStop();
     void todayIsMarked_data();
     void todayIsMarked();
     void windowColourDoesNotReachIt();
+    void clickSelectsADay_data();
+    void clickSelectsADay();
+    void arrowTurnsThePage_data();
+    void arrowTurnsThePage();
+    void heldArrowRepeatsUntilReleased();
+    void repeatStopsWhenTheCalendarCannotBeReached_data();
+    void repeatStopsWhenTheCalendarCannotBeReached();
+    void destroyedWhileAnArrowIsHeld();
+    void footerClickGoesToToday();
+    void footerText_data();
+    void footerText();
+    void keys_data();
+    void keys();
+    void wheelTurnsThePage_data();
+    void wheelTurnsThePage();
+    void firstAndLastYears();
+    void screenReaderHearsTheDate();
 };
 
 void TstMonthCalendar::roundTrip_data() {
@@ -126,26 +161,17 @@ void TstMonthCalendar::roundTrip() {
 
 // A day the user clicked and a month the user browsed to give way to the date set.
 void TstMonthCalendar::setDateDropsWhatTheUserPicked() {
-    ui::TMonthCalendar calendar;
-    calendar.resize(250, 180);
-    calendar.SetDate(LeapDay2024);
-    calendar.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&calendar));
+    ShownCalendar shown(QDate(2024, 2, 29));
+    QVERIFY(shown.exposed);
+    shown.click(QDate(2024, 2, 15));
+    QCOMPARE(shown.calendar.selectedDate(), QDate(2024, 2, 15));
+    shown.click(shown.calendar.nextArrowRect().center());
+    QCOMPARE(shown.calendar.monthShown(), 3);
 
-    QTableView* view = ViewOf(calendar);
-    const QRect cell = view->visualRect(FifteenthOf(calendar));
-    QVERIFY(cell.isValid());
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
-    QCOMPARE(calendar.selectedDate(), QDate(2024, 2, 15));
-    QTest::mouseClick(calendar.findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth")),
-                      Qt::LeftButton);
-    QCOMPARE(calendar.monthShown(), 3);
-
-    calendar.SetDate(LeapDay2024 + 366); // 1 March 2025
-    QCOMPARE(calendar.selectedDate(), QDate(2025, 3, 1));
-    QCOMPARE(calendar.Date(), LeapDay2024 + 366);
-    QCOMPARE(calendar.yearShown(), 2025);
-    QCOMPARE(calendar.monthShown(), 3);
+    shown.calendar.SetDate(LeapDay2024 + 366); // 1 March 2025
+    QCOMPARE(shown.calendar.selectedDate(), QDate(2025, 3, 1));
+    QCOMPARE(shown.calendar.Date(), LeapDay2024 + 366);
+    QCOMPARE(shown.page(), QDate(2025, 3, 1));
 }
 
 void TstMonthCalendar::refusedDateKeepsThePrevious_data() {
@@ -173,10 +199,24 @@ void TstMonthCalendar::refusedDateKeepsThePrevious() {
     QCOMPARE(calendar.monthShown(), 5);
 }
 
-// Seven columns: one for each day of the week, none for the week numbers.
-void TstMonthCalendar::noWeekNumbers() {
-    ui::TMonthCalendar calendar;
-    QCOMPARE(ViewOf(calendar)->model()->columnCount(), 7);
+// Six weeks of seven days, the first column at the calendar's left edge: no column is left for
+// the week numbers.
+void TstMonthCalendar::sevenColumnsNoWeekNumbers() {
+    ShownCalendar shown(QDate(2024, 2, 29));
+    QVERIFY(shown.exposed);
+    QSet<int> columns;
+    QSet<int> rows;
+    QDate day = QDate(2024, 2, 1).addDays(-7);
+    for (; !shown.calendar.dayRect(day).isValid(); day = day.addDays(1)) {
+    }
+    const QRect first = shown.calendar.dayRect(day);
+    for (; shown.calendar.dayRect(day).isValid(); day = day.addDays(1)) {
+        columns << shown.calendar.dayRect(day).left();
+        rows << shown.calendar.dayRect(day).top();
+    }
+    QCOMPARE(columns.size(), 7);
+    QCOMPARE(rows.size(), 6);
+    QVERIFY(first.left() < first.width() / 2);
 }
 
 void TstMonthCalendar::firstDayFollowsTheTimeLocale_data() {
@@ -194,29 +234,45 @@ void TstMonthCalendar::firstDayFollowsTheTimeLocale() {
     QFETCH(QByteArray, lcAll);
     QFETCH(QByteArray, lcTime);
     QFETCH(Qt::DayOfWeek, firstDay);
+    // The first column holds that weekday: 4 to 10 March 2024 are Monday to Sunday.
+    const auto firstColumnDay = [](const ui::TMonthCalendar& calendar) {
+        int left = calendar.width();
+        int weekday = 0;
+        for (QDate day(2024, 3, 4); day <= QDate(2024, 3, 10); day = day.addDays(1))
+            if (calendar.dayRect(day).left() < left) {
+                left = calendar.dayRect(day).left();
+                weekday = day.dayOfWeek();
+            }
+        return weekday;
+    };
     {
         EnvironmentVariable all("LC_ALL", lcAll);
         EnvironmentVariable time("LC_TIME", lcTime);
         ui::TMonthCalendar calendar;
+        calendar.resize(191, 154);
+        calendar.setSelectedDate(QDate(2024, 3, 1));
         QCOMPARE(calendar.firstDayOfWeek(), firstDay);
+        QCOMPARE(firstColumnDay(calendar), int(firstDay));
     }
     // A locale change announced while the program runs is read again.
     ui::TMonthCalendar calendar;
+    calendar.resize(191, 154);
+    calendar.setSelectedDate(QDate(2024, 3, 1));
     EnvironmentVariable all("LC_ALL", lcAll);
     EnvironmentVariable time("LC_TIME", lcTime);
     QEvent change(QEvent::LocaleChange);
     QApplication::sendEvent(&calendar, &change);
     QCOMPARE(calendar.firstDayOfWeek(), firstDay);
+    QCOMPARE(firstColumnDay(calendar), int(firstDay));
 }
 
-// Tab passes over the calendar and everything in it; a click still gives it the focus, so
-// the keys work inside it.
+// Tab passes over the calendar; a click still gives it the focus, so the keys work inside it.
 void TstMonthCalendar::notATabStop() {
     QWidget window;
     auto* before = new QLineEdit(&window);
     auto* calendar = new ui::TMonthCalendar(&window);
     auto* after = new QLineEdit(&window);
-    calendar->move(0, 30);
+    calendar->setGeometry(0, 30, 191, 154);
     after->move(0, 220);
     window.resize(260, 260);
     window.show();
@@ -227,9 +283,9 @@ void TstMonthCalendar::notATabStop() {
         QWidget* focus = QApplication::focusWidget();
         QVERIFY2(focus == before || focus == after, qPrintable(focus->objectName()));
     }
-    QTableView* view = ViewOf(*calendar);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->viewport()->rect().center());
-    QVERIFY(calendar->isAncestorOf(QApplication::focusWidget()));
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {},
+                      calendar->mapTo(&window, calendar->rect().center()));
+    QCOMPARE(QApplication::focusWidget(), calendar);
 }
 
 void TstMonthCalendar::todayIsMarked_data() {
@@ -242,9 +298,10 @@ void TstMonthCalendar::todayIsMarked_data() {
     QTest::newRow("leap day") << QDate(2024, 2, 29) << QDate(2024, 2, 1) << true;
     QTest::newRow("shown in the next month's page")
         << QDate(2023, 3, 31) << QDate(2023, 4, 1) << true;
+    QTest::newRow("today selected") << QDate(2024, 6, 8) << QDate(2024, 6, 1) << true;
 }
 
-// The mark stands on the day the program's clock gives, not on the selected day.
+// The mark stands on the day the program's clock gives, whether that day is selected or not.
 void TstMonthCalendar::todayIsMarked() {
     QFETCH(QDate, today);
     QFETCH(QDate, page);
@@ -252,7 +309,7 @@ void TstMonthCalendar::todayIsMarked() {
     FixedToday clock(today);
     ui::TMonthCalendar calendar;
     calendar.resize(250, 180);
-    calendar.SetDate(LeapDay2024 + 100);
+    calendar.SetDate(LeapDay2024 + 100); // 8 June 2024
     calendar.setCurrentPage(page.year(), page.month());
     calendar.show();
     QVERIFY(QTest::qWaitForWindowExposed(&calendar));
@@ -264,10 +321,11 @@ void TstMonthCalendar::todayIsMarked() {
     QVERIFY(!ShowsTodayMark(calendar));
 }
 
-// The window's colour changes the window and the group boxes, never the calendar.
+// The window's colour changes the window and the group boxes, never the calendar, not even
+// under the pointer or with an arrow held down.
 void TstMonthCalendar::windowColourDoesNotReachIt() {
     FixedToday clock(QDate(2024, 2, 29));
-    const auto picture = [](const QColor* windowColour) {
+    const auto picture = [](const QColor* windowColour, bool pressed) {
         QWidget window;
         if (windowColour) {
             QPalette p = window.palette();
@@ -277,18 +335,338 @@ void TstMonthCalendar::windowColourDoesNotReachIt() {
         auto* calendar = new ui::TMonthCalendar(&window);
         calendar->setGeometry(0, 0, 250, 180);
         calendar->SetDate(LeapDay2024);
+        calendar->setAutoRepeatDelay(60'000);
         window.resize(250, 180);
         window.show();
         if (!QTest::qWaitForWindowExposed(&window))
             return QImage();
-        // A hovered navigation button draws a frame, from the Window colour in some styles.
-        QTest::mouseMove(calendar->findChild<QToolButton*>("qt_calendar_prevmonth"));
-        return calendar->grab().toImage();
+        const QPoint arrow = calendar->previousArrowRect().center();
+        QTest::mouseMove(calendar, arrow);
+        if (pressed)
+            QTest::mousePress(calendar, Qt::LeftButton, {}, arrow);
+        const QImage image = calendar->grab().toImage();
+        if (pressed)
+            QTest::mouseRelease(calendar, Qt::LeftButton, {}, arrow);
+        return image;
     };
-    const QImage plain = picture(nullptr);
-    QVERIFY(!plain.isNull());
-    for (const QColor& colour : {QColor(Qt::yellow), QColor(0xa6, 0xca, 0xf0)})
-        QVERIFY(picture(&colour) == plain);
+    for (const bool pressed : {false, true}) {
+        const QImage plain = picture(nullptr, pressed);
+        QVERIFY(!plain.isNull());
+        for (const QColor& colour : {QColor(Qt::yellow), QColor(0xa6, 0xca, 0xf0)})
+            QVERIFY(picture(&colour, pressed) == plain);
+    }
+}
+
+void TstMonthCalendar::clickSelectsADay_data() {
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<QDate>("clicked");
+    QTest::addColumn<QDate>("page");
+    // The page is February 2024, with 31 January and 1 March on it whatever the first weekday.
+    QTest::newRow("day of the month") << false << QDate(2024, 2, 15) << QDate(2024, 2, 1);
+    QTest::newRow("day of the month before") << false << QDate(2024, 1, 31) << QDate(2024, 1, 1);
+    QTest::newRow("day of the month after") << false << QDate(2024, 3, 1) << QDate(2024, 3, 1);
+    QTest::newRow("right to left, month before") << true << QDate(2024, 1, 31) << QDate(2024, 1, 1);
+    QTest::newRow("right to left, month after") << true << QDate(2024, 3, 1) << QDate(2024, 3, 1);
+}
+
+void TstMonthCalendar::clickSelectsADay() {
+    QFETCH(bool, rightToLeft);
+    QFETCH(QDate, clicked);
+    QFETCH(QDate, page);
+    ShownCalendar shown(QDate(2024, 2, 10), rightToLeft);
+    QVERIFY(shown.exposed);
+    QVERIFY(shown.calendar.dayRect(clicked).isValid());
+    // The days run from the first day of the week on the reading side: mirrored right to left.
+    const QRect tuesday = shown.calendar.dayRect(QDate(2024, 2, 13));
+    const QRect wednesday = shown.calendar.dayRect(QDate(2024, 2, 14));
+    QCOMPARE(tuesday.top(), wednesday.top());
+    QCOMPARE(wednesday.left() < tuesday.left(), rightToLeft);
+
+    QSignalSpy selection(&shown.calendar, &ui::TMonthCalendar::selectionChanged);
+    shown.click(clicked);
+    QCOMPARE(shown.calendar.selectedDate(), clicked);
+    QCOMPARE(shown.page(), page);
+    QCOMPARE(selection.size(), 1);
+}
+
+void TstMonthCalendar::arrowTurnsThePage_data() {
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<bool>("previous");
+    QTest::addColumn<QDate>("selected");
+    QTest::addColumn<QDate>("page");
+    QTest::newRow("next into a new year")
+        << false << false << QDate(2023, 12, 5) << QDate(2024, 1, 1);
+    QTest::newRow("previous into the old year")
+        << false << true << QDate(2024, 1, 5) << QDate(2023, 12, 1);
+    QTest::newRow("right to left, previous")
+        << true << true << QDate(2024, 1, 5) << QDate(2023, 12, 1);
+    QTest::newRow("right to left, next") << true << false << QDate(2024, 1, 5) << QDate(2024, 2, 1);
+    QTest::newRow("no page before year 1") << false << true << FirstDay << QDate(1, 1, 1);
+    QTest::newRow("no page after 9999") << false << false << LastDay << QDate(9999, 12, 1);
+}
+
+// An arrow turns the page and leaves the selection where it was.
+void TstMonthCalendar::arrowTurnsThePage() {
+    QFETCH(bool, rightToLeft);
+    QFETCH(bool, previous);
+    QFETCH(QDate, selected);
+    QFETCH(QDate, page);
+    ShownCalendar shown(selected, rightToLeft);
+    QVERIFY(shown.exposed);
+    const QRect arrow =
+        previous ? shown.calendar.previousArrowRect() : shown.calendar.nextArrowRect();
+    // The arrow back in time stands on the side the text starts from.
+    const bool onTheLeft = arrow.center().x() < shown.calendar.width() / 2;
+    QCOMPARE(onTheLeft, previous != rightToLeft);
+    shown.click(arrow.center());
+    QCOMPARE(shown.page(), page);
+    QCOMPARE(shown.calendar.selectedDate(), selected);
+}
+
+// Held down, an arrow keeps turning the page; it pauses while the pointer is off it and stops
+// on the release.
+void TstMonthCalendar::heldArrowRepeatsUntilReleased() {
+    ShownCalendar shown(QDate(2024, 2, 10));
+    QVERIFY(shown.exposed);
+    ui::TMonthCalendar& calendar = shown.calendar;
+    calendar.setAutoRepeatDelay(20);
+    calendar.setAutoRepeatInterval(5);
+    const auto months = [&] { return calendar.yearShown() * 12 + calendar.monthShown(); };
+    const int start = months();
+    const QPoint arrow = calendar.nextArrowRect().center();
+
+    QTest::mousePress(&calendar, Qt::LeftButton, {}, arrow);
+    QCOMPARE(months(), start + 1); // the press turns at once
+    QTRY_VERIFY(months() >= start + 4);
+
+    QTest::mouseMove(&calendar, calendar.rect().center());
+    int held = months();
+    QTest::qWait(40);
+    QCOMPARE(months(), held);
+    QTest::mouseMove(&calendar, arrow);
+    QTRY_VERIFY(months() > held);
+
+    QTest::mouseRelease(&calendar, Qt::LeftButton, {}, arrow);
+    held = months();
+    QTest::qWait(40);
+    QCOMPARE(months(), held);
+    QCOMPARE(calendar.selectedDate(), QDate(2024, 2, 10));
+}
+
+void TstMonthCalendar::repeatStopsWhenTheCalendarCannotBeReached_data() {
+    QTest::addColumn<bool>("inAWindow");
+    QTest::addColumn<bool>("modalBox"); // or else the calendar is hidden
+    QTest::newRow("a modal box over its window") << true << true;
+    QTest::newRow("a modal box over the calendar alone") << false << true;
+    QTest::newRow("its window hidden") << true << false;
+}
+
+// The release then goes elsewhere, or never comes: the repeat must not outlive the press.
+void TstMonthCalendar::repeatStopsWhenTheCalendarCannotBeReached() {
+    QFETCH(bool, inAWindow);
+    QFETCH(bool, modalBox);
+    QWidget window;
+    auto* calendar = new ui::TMonthCalendar(inAWindow ? &window : nullptr);
+    std::unique_ptr<ui::TMonthCalendar> alone(inAWindow ? nullptr : calendar);
+    calendar->resize(191, 154);
+    calendar->setAutoRepeatDelay(5);
+    calendar->setAutoRepeatInterval(5);
+    QWidget* top = inAWindow ? &window : calendar;
+    top->show();
+    QVERIFY(QTest::qWaitForWindowExposed(top));
+    const auto months = [&] { return calendar->yearShown() * 12 + calendar->monthShown(); };
+    const int start = months();
+    QTest::mousePress(calendar, Qt::LeftButton, {}, calendar->nextArrowRect().center());
+    QTRY_VERIFY(months() >= start + 2);
+
+    QDialog box;
+    box.setWindowModality(Qt::ApplicationModal);
+    if (modalBox)
+        box.show();
+    else
+        top->hide();
+    const int held = months();
+    QTest::qWait(40);
+    QCOMPARE(months(), held);
+    box.hide();
+    QTest::mouseRelease(calendar, Qt::LeftButton, {}, calendar->nextArrowRect().center());
+}
+
+// The window it watched for modal boxes goes on without it.
+void TstMonthCalendar::destroyedWhileAnArrowIsHeld() {
+    QWidget window;
+    auto* calendar = new ui::TMonthCalendar(&window);
+    calendar->resize(191, 154);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy pages(calendar, &ui::TMonthCalendar::currentPageChanged);
+    QTest::mousePress(calendar, Qt::LeftButton, {}, calendar->nextArrowRect().center());
+    QCOMPARE(pages.size(), 1);
+    delete calendar;
+    QCOMPARE(pages.size(), 1);
+    QDialog box;
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    QTest::qWait(20);
+    box.hide();
+    QTest::mouseRelease(&window, Qt::LeftButton);
+}
+
+void TstMonthCalendar::footerClickGoesToToday() {
+    FixedToday clock(QDate(2023, 3, 15));
+    ShownCalendar shown(QDate(2024, 2, 29));
+    QVERIFY(shown.exposed);
+    shown.calendar.setCurrentPage(2024, 5);
+    shown.click(shown.calendar.footerRect().center());
+    QCOMPARE(shown.calendar.selectedDate(), QDate(2023, 3, 15));
+    QCOMPARE(shown.page(), QDate(2023, 3, 1));
+}
+
+void TstMonthCalendar::footerText_data() {
+    QTest::addColumn<QByteArray>("lcTime");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("ru_RU") << QByteArray("ru_RU.UTF-8") << QStringLiteral("Сегодня: 15.03.2023");
+    QTest::newRow("en_US") << QByteArray("en_US.UTF-8") << QStringLiteral("Today: 3/15/23");
+    QTest::newRow("fi_FI") << QByteArray("fi_FI.UTF-8") << QStringLiteral("Today: 15.3.2023");
+}
+
+void TstMonthCalendar::footerText() {
+    QFETCH(QByteArray, lcTime);
+    QFETCH(QString, text);
+    TimeLocale locale(lcTime);
+    ui::TMonthCalendar calendar;
+    QCOMPARE(calendar.todayText(QDate(2023, 3, 15)), text);
+}
+
+void TstMonthCalendar::keys_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<QDate>("start");
+    QTest::addColumn<QDate>("page"); // shown before the key; the start's month when invalid
+    QTest::addColumn<QDate>("expected");
+    const int none = Qt::NoModifier;
+    const int ctrl = Qt::ControlModifier;
+    const auto row = [](const char* name, Qt::Key key, int modifiers, QDate start, QDate expected,
+                        bool rightToLeft = false, QDate page = {}) {
+        QTest::newRow(name) << int(key) << modifiers << rightToLeft << start << page << expected;
+    };
+    row("Left", Qt::Key_Left, none, QDate(2024, 3, 1), QDate(2024, 2, 29));
+    row("Right", Qt::Key_Right, none, QDate(2024, 2, 29), QDate(2024, 3, 1));
+    row("Up", Qt::Key_Up, none, QDate(2024, 3, 5), QDate(2024, 2, 27));
+    row("Down", Qt::Key_Down, none, QDate(2024, 2, 27), QDate(2024, 3, 5));
+    row("keypad Down", Qt::Key_Down, Qt::KeypadModifier, QDate(2024, 2, 27), QDate(2024, 3, 5));
+    row("PageUp onto a shorter month", Qt::Key_PageUp, none, QDate(2024, 3, 31),
+        QDate(2024, 2, 29));
+    row("PageDown onto a shorter month", Qt::Key_PageDown, none, QDate(2023, 1, 31),
+        QDate(2023, 2, 28));
+    row("Ctrl+PageUp from a leap day", Qt::Key_PageUp, ctrl, QDate(2024, 2, 29),
+        QDate(2023, 2, 28));
+    row("Ctrl+PageDown", Qt::Key_PageDown, ctrl, QDate(2023, 12, 31), QDate(2024, 12, 31));
+    row("Home", Qt::Key_Home, none, QDate(2024, 2, 15), QDate(2024, 2, 1));
+    row("End", Qt::Key_End, none, QDate(2024, 2, 15), QDate(2024, 2, 29));
+    row("Home in a month browsed to", Qt::Key_Home, none, QDate(2024, 2, 15), QDate(2024, 5, 1),
+        false, QDate(2024, 5, 1));
+    row("Left, right to left", Qt::Key_Left, none, QDate(2024, 2, 15), QDate(2024, 2, 16), true);
+    row("Right, right to left", Qt::Key_Right, none, QDate(2024, 2, 15), QDate(2024, 2, 14), true);
+    row("Shift+Left moves nothing", Qt::Key_Left, Qt::ShiftModifier, QDate(2024, 2, 15),
+        QDate(2024, 2, 15));
+    row("Left on the first day", Qt::Key_Left, none, FirstDay, FirstDay);
+    row("Up near the first day", Qt::Key_Up, none, QDate(1, 1, 3), FirstDay);
+    row("PageUp in January of year 1", Qt::Key_PageUp, none, QDate(1, 1, 20), FirstDay);
+    row("Ctrl+PageUp in year 1", Qt::Key_PageUp, ctrl, QDate(1, 6, 15), FirstDay);
+    row("Right on the last day", Qt::Key_Right, none, LastDay, LastDay);
+    row("Down near the last day", Qt::Key_Down, none, QDate(9999, 12, 28), LastDay);
+    row("Ctrl+PageDown in 9999", Qt::Key_PageDown, ctrl, QDate(9999, 6, 15), LastDay);
+}
+
+// The keys move the selection and the page follows it.
+void TstMonthCalendar::keys() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, rightToLeft);
+    QFETCH(QDate, start);
+    QFETCH(QDate, page);
+    QFETCH(QDate, expected);
+    ShownCalendar shown(start, rightToLeft);
+    QVERIFY(shown.exposed);
+    if (page.isValid())
+        shown.calendar.setCurrentPage(page.year(), page.month());
+    QTest::keyClick(&shown.calendar, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(shown.calendar.selectedDate(), expected);
+    QCOMPARE(shown.page(), QDate(expected.year(), expected.month(), 1));
+}
+
+void TstMonthCalendar::wheelTurnsThePage_data() {
+    QTest::addColumn<QList<int>>("deltas");
+    QTest::addColumn<QDate>("page");
+    QTest::newRow("a notch away goes back") << QList<int>{120} << QDate(2024, 1, 1);
+    QTest::newRow("two notches towards go on") << QList<int>{-240} << QDate(2024, 4, 1);
+    QTest::newRow("half notches add up") << QList<int>{60, 30, 30} << QDate(2024, 1, 1);
+    QTest::newRow("a half notch alone turns nothing") << QList<int>{-60} << QDate(2024, 2, 1);
+}
+
+void TstMonthCalendar::wheelTurnsThePage() {
+    QFETCH(QList<int>, deltas);
+    QFETCH(QDate, page);
+    ShownCalendar shown(QDate(2024, 2, 10));
+    QVERIFY(shown.exposed);
+    const QPointF at = shown.calendar.rect().center();
+    for (const int delta : deltas) {
+        QWheelEvent wheel(at, shown.calendar.mapToGlobal(at), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&shown.calendar, &wheel);
+    }
+    QCOMPARE(shown.page(), page);
+    QCOMPARE(shown.calendar.selectedDate(), QDate(2024, 2, 10));
+}
+
+// Before 1 January of year 1 and after 31 December 9999 the cells stay blank and take no click;
+// no page or selection goes beyond them.
+void TstMonthCalendar::firstAndLastYears() {
+    ShownCalendar shown(FirstDay);
+    QVERIFY(shown.exposed);
+    ui::TMonthCalendar& calendar = shown.calendar;
+    QVERIFY(!calendar.dayRect(FirstDay.addDays(-1)).isValid());
+    // The cell before 1 January of year 1, in the first week row or at the end of the one above.
+    const QRect first = calendar.dayRect(FirstDay);
+    shown.click(first.left() > first.width() ? first.center() - QPoint(first.width(), 0)
+                                             : QPoint(calendar.width() - first.width() / 2,
+                                                      first.center().y() - first.height()));
+    QCOMPARE(calendar.selectedDate(), FirstDay);
+    QCOMPARE(shown.page(), FirstDay);
+
+    calendar.setSelectedDate(LastDay);
+    QVERIFY(!calendar.dayRect(LastDay.addDays(1)).isValid());
+    const QRect last = calendar.dayRect(LastDay);
+    shown.click(last.center() + QPoint(last.width(), 0)); // a blank cell or the right margin
+    QCOMPARE(calendar.selectedDate(), LastDay);
+
+    // Out of range or invalid: the selection stays and the page is held within the years.
+    for (const QDate refused : {QDate(), FirstDay.addDays(-1), LastDay.addDays(1)})
+        calendar.setSelectedDate(refused);
+    QCOMPARE(calendar.selectedDate(), LastDay);
+    calendar.setCurrentPage(0, 5);
+    QCOMPARE(shown.page(), QDate(1, 5, 1));
+    calendar.setCurrentPage(10000, 2);
+    QCOMPARE(shown.page(), QDate(9999, 2, 1));
+    calendar.setCurrentPage(2024, 13);
+    QCOMPARE(shown.page(), QDate(9999, 2, 1));
+}
+
+// A screen reader hears the calendar's name, a table, and the selected date as its value.
+void TstMonthCalendar::screenReaderHearsTheDate() {
+    TimeLocale locale("en_US.UTF-8");
+    ui::TMonthCalendar calendar;
+    calendar.setAccessibleName(QStringLiteral("Календарь и часы"));
+    calendar.setSelectedDate(QDate(2024, 2, 29));
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(&calendar);
+    QVERIFY(node);
+    QCOMPARE(node->role(), QAccessible::Table);
+    QCOMPARE(node->text(QAccessible::Name), QStringLiteral("Календарь и часы"));
+    QCOMPARE(node->text(QAccessible::Value), QStringLiteral("Thursday, February 29, 2024"));
+    QTest::keyClick(&calendar, Qt::Key_Right);
+    QCOMPARE(node->text(QAccessible::Value), QStringLiteral("Friday, March 1, 2024"));
 }
 
 TEMA12_TEST_MAIN(TstMonthCalendar)

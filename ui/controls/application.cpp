@@ -1,6 +1,5 @@
 #include "ui/controls/application.h"
 
-#include "ui/controls/app_style.h"
 #include "ui/controls/app_title.h"
 #include "ui/controls/error_report.h"
 #include "ui/controls/focus_guard.h"
@@ -12,7 +11,6 @@ namespace ui {
 TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv) {
     SetApplicationTitle(ApplicationTitleFromPath(applicationFilePath()));
-    setStyle(new TStyle); // the application takes ownership
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {

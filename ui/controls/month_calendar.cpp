@@ -4,15 +4,19 @@
 #include "core/date_ops.h"
 #include "ui/system_locale.h"
 
-#include <QAbstractItemView>
-#include <QApplication>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
-#include <QFrame>
+#include <QFontMetrics>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
-#include <QToolButton>
+#include <QPolygon>
+#include <QTimerEvent>
+#include <QWheelEvent>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 namespace ui {
@@ -25,6 +29,23 @@ constexpr qint64 JulianDayOfDayZero = 2415019;
 // The calendar shows the proleptic Gregorian years 1 to 9999, the years a date can be built in.
 constexpr int FirstYear = 1;
 constexpr int LastYear = 9999;
+constexpr int MonthsPerYear = 12;
+const QDate FirstDay(FirstYear, 1, 1);
+const QDate LastDay(LastYear, 12, 31);
+// Day 0 of a TDateTimeValue, shown when the clock cannot say what today is.
+const QDate DayZero(1899, 12, 30);
+
+constexpr int DaysPerWeek = 7;
+constexpr int WeeksShown = 6;
+constexpr int DaysShown = DaysPerWeek * WeeksShown;
+
+// The rows from top to bottom, all of one height: the title, the weekday names, the weeks and
+// the footer with today's date.
+constexpr int TitleRow = 0;
+constexpr int HeaderRow = 1;
+constexpr int FirstWeekRow = 2;
+constexpr int FooterRow = FirstWeekRow + WeeksShown;
+constexpr int RowCount = FooterRow + 1;
 
 constexpr QRgb TodayMarkRgb = 0xc81010;
 
@@ -45,113 +66,532 @@ QDate Today() noexcept {
     }
 }
 
+bool IsShowable(QDate day) {
+    return day.isValid() && day >= FirstDay && day <= LastDay;
+}
+
+QDate Clamped(QDate day) {
+    return std::clamp(day, FirstDay, LastDay);
+}
+
+// Months counted from January of year 0, so that a page turn is one addition.
+int PageIndex(int year, int month) {
+    return year * MonthsPerYear + month - 1;
+}
+
+// The day in the first cell of a month's page. The month starts in the first week row but
+// never in its first cell: at least one day of the month before stands ahead of it, so that
+// both neighbouring months can be reached by a click.
+QDate FirstShownDay(int year, int month, Qt::DayOfWeek firstDay) {
+    const QDate first(year, month, 1);
+    int before = (first.dayOfWeek() - firstDay + DaysPerWeek) % DaysPerWeek;
+    if (before == 0)
+        before = DaysPerWeek;
+    return first.addDays(-before);
+}
+
+// A little space around the text of a cell, from the font.
+int Padding(const QFontMetrics& metrics) {
+    return std::max(1, metrics.height() / 6);
+}
+
+// Where each part stands in a rectangle: equal rows top to bottom, seven equal columns between
+// the side margins, mirrored for a right-to-left layout.
+struct Layout {
+    QRect area;
+    int margin = 1;
+    bool rightToLeft = false;
+
+    int RowTop(int row) const { return area.top() + row * area.height() / RowCount; }
+    QRect Row(int row) const {
+        return QRect(area.left(), RowTop(row), area.width(), RowTop(row + 1) - RowTop(row));
+    }
+    int ColumnLeft(int visualColumn) const {
+        return area.left() + margin + visualColumn * (area.width() - 2 * margin) / DaysPerWeek;
+    }
+    // A column counts from the first day of the week, whichever side it stands on.
+    QRect Cell(int row, int column) const {
+        const int visual = rightToLeft ? DaysPerWeek - 1 - column : column;
+        const int top = RowTop(row);
+        return QRect(ColumnLeft(visual), top, ColumnLeft(visual + 1) - ColumnLeft(visual),
+                     RowTop(row + 1) - top);
+    }
+    QRect GridLine() const { // the line under the weekday names
+        const int y = RowTop(HeaderRow + 1) - 1;
+        return QRect(ColumnLeft(0), y, ColumnLeft(DaysPerWeek) - ColumnLeft(0), 1);
+    }
+    // Square boxes for the arrows at the two ends of the title row.
+    QRect LeftArrow() const {
+        const QRect title = Row(TitleRow);
+        return QRect(title.left() + margin, title.top(), title.height(), title.height());
+    }
+    QRect RightArrow() const {
+        const QRect title = Row(TitleRow);
+        return QRect(title.right() - margin - title.height() + 1, title.top(), title.height(),
+                     title.height());
+    }
+    QRect PreviousArrow() const { return rightToLeft ? RightArrow() : LeftArrow(); }
+    QRect NextArrow() const { return rightToLeft ? LeftArrow() : RightArrow(); }
+    QRect TitleText() const {
+        const QRect left = LeftArrow();
+        const QRect right = RightArrow();
+        return QRect(left.right() + 1, left.top(), right.left() - left.right() - 1, left.height());
+    }
+};
+
+Layout LayoutOf(const QWidget& widget) {
+    return Layout{widget.rect(), Padding(widget.fontMetrics()), widget.isRightToLeft()};
+}
+
+// A small filled triangle in the middle of a box, as large as the font suggests.
+void DrawArrow(QPainter& painter, const QRect& box, bool pointsLeft, int size) {
+    const QPoint centre = box.center();
+    const int tip = pointsLeft ? centre.x() - size / 2 : centre.x() + size / 2;
+    const int base = pointsLeft ? tip + size : tip - size;
+    const QPolygon triangle{QList<QPoint>{QPoint(tip, centre.y()), QPoint(base, centre.y() - size),
+                                          QPoint(base, centre.y() + size)}};
+    painter.drawPolygon(triangle);
+}
+
+// A line of text in the middle of a box, cut short with an ellipsis when it does not fit. It
+// starts on a whole pixel, so that a digit drawn in many cells is rasterised once, not once
+// for each fraction of a pixel it could start at. A caller that knows the text's advance passes
+// it, which spares measuring it again.
+void DrawCentred(QPainter& painter, const QFontMetrics& metrics, const QRect& box,
+                 const QString& text, std::optional<int> knownWidth = {}) {
+    int width = knownWidth ? *knownWidth : metrics.horizontalAdvance(text);
+    QString shown;
+    if (width > box.width()) {
+        shown = metrics.elidedText(text, Qt::ElideRight, box.width());
+        width = metrics.horizontalAdvance(shown);
+    }
+    const QPoint baseline(box.left() + (box.width() - width) / 2,
+                          box.top() + (box.height() - metrics.height()) / 2 + metrics.ascent());
+    painter.drawText(baseline, shown.isNull() ? text : shown);
+}
+
+// Screen readers hear the calendar as a table whose value is the selected date.
+class AccessibleMonthCalendar : public QAccessibleWidget {
+public:
+    explicit AccessibleMonthCalendar(QWidget* calendar)
+        : QAccessibleWidget(calendar, QAccessible::Table) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Value) {
+            // Read through the meta-object: a calendar being destroyed is no longer one.
+            if (const auto* calendar = qobject_cast<const TMonthCalendar*>(object()))
+                return calendar->selectedDateText();
+            return {};
+        }
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface* AccessibleCalendarFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("ui::TMonthCalendar") && object && object->isWidgetType())
+        return new AccessibleMonthCalendar(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
+void InstallAccessibleFactoryOnce() {
+    static const bool installed = [] {
+        QAccessible::installFactory(AccessibleCalendarFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
 } // namespace
 
-TMonthCalendar::~TMonthCalendar() {
-    // A date typed into the calendar stands in a small frame until it is accepted; the widget
-    // frees what holds that text only when the frame goes, never on its own destruction. Cancel
-    // an unfinished one, as Escape would, so that closing the window loses nothing to a leak.
-    const bool typing = std::any_of(children().cbegin(), children().cend(), [](const QObject* c) {
-        return c->metaObject() == &QFrame::staticMetaObject;
-    });
-    if (QWidget* view = focusProxy(); typing && view) {
-        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QCoreApplication::sendEvent(view, &escape);
-    }
-}
-
 TMonthCalendar::TMonthCalendar(QWidget* parent)
-    : QCalendarWidget(parent) {
-    setVerticalHeaderFormat(NoVerticalHeader);
-    setSelectionMode(SingleSelection);
-    setDateRange(QDate(FirstYear, 1, 1), QDate(LastYear, 12, 31));
-    ApplyLocaleFirstDay();
-    ApplyNavigationArrows();
-    KeepOwnColours();
-    // Reachable by a click, not by Tab: the inner view and the year editor were tab stops.
+    : QWidget(parent) {
+    InstallAccessibleFactoryOnce();
+    // Reachable by a click, not by Tab.
     setFocusPolicy(Qt::ClickFocus);
-    for (QWidget* child : findChildren<QWidget*>())
-        if (child->focusPolicy() & Qt::TabFocus)
-            child->setFocusPolicy(Qt::ClickFocus);
-
-    // The grid's viewport paints the cells; look at the clock as each of its repaints begins.
-    if (const auto* grid = qobject_cast<QAbstractItemView*>(focusProxy())) {
-        gridViewport_ = grid->viewport();
-        grid->viewport()->installEventFilter(this);
-    }
+    // Every pixel is painted from the calendar's own colours, so the parent's background,
+    // the window colour among it, is never drawn underneath.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    ApplyLocale();
+    const QDate today = Today();
+    selected_ = IsShowable(today) ? today : DayZero;
+    year_ = selected_.year();
+    month_ = selected_.month();
 }
 
-bool TMonthCalendar::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == gridViewport_ && event->type() == QEvent::Paint)
-        today_ = Today();
-    return QCalendarWidget::eventFilter(watched, event);
+TMonthCalendar::~TMonthCalendar() {
+    StopRepeat();
 }
 
 core::TDate TMonthCalendar::Date() const {
-    return static_cast<core::TDate>(selectedDate().toJulianDay() - JulianDayOfDayZero);
+    return static_cast<core::TDate>(selected_.toJulianDay() - JulianDayOfDayZero);
 }
 
 void TMonthCalendar::SetDate(core::TDate date) {
     const QDate day = DayOf(date);
-    // The widget would clamp a date outside its range; refusing it keeps the previous date.
-    if (!day.isValid() || day < minimumDate() || day > maximumDate())
+    if (!IsShowable(day))
         throw std::runtime_error(RefusedDateMessage);
-    setSelectedDate(day);
-    setCurrentPage(day.year(), day.month());
+    SelectAndShow(day);
 }
 
 QColor TMonthCalendar::TodayMarkColor() {
     return QColor(TodayMarkRgb);
 }
 
-void TMonthCalendar::paintCell(QPainter* painter, const QRect& rect, QDate date) const {
-    QCalendarWidget::paintCell(painter, rect, date);
-    if (date != today_)
-        return;
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing, false);
-    painter->setPen(QPen(TodayMarkColor(), 0));
-    painter->setBrush(Qt::NoBrush);
-    painter->drawRect(rect.adjusted(0, 0, -1, -1));
-    painter->restore();
+void TMonthCalendar::setSelectedDate(QDate date) {
+    if (IsShowable(date))
+        SelectAndShow(date);
 }
 
-void TMonthCalendar::changeEvent(QEvent* event) {
-    QCalendarWidget::changeEvent(event);
+void TMonthCalendar::setCurrentPage(int year, int month) {
+    if (month >= 1 && month <= MonthsPerYear)
+        ShowPage(std::clamp(year, FirstYear, LastYear), month);
+}
+
+QRect TMonthCalendar::dayRect(QDate date) const {
+    const qint64 offset = FirstShownDay(year_, month_, firstDay_).daysTo(date);
+    if (!IsShowable(date) || offset < 0 || offset >= DaysShown)
+        return {};
+    const int cell = static_cast<int>(offset);
+    return LayoutOf(*this).Cell(FirstWeekRow + cell / DaysPerWeek, cell % DaysPerWeek);
+}
+
+QRect TMonthCalendar::previousArrowRect() const {
+    return LayoutOf(*this).PreviousArrow();
+}
+
+QRect TMonthCalendar::nextArrowRect() const {
+    return LayoutOf(*this).NextArrow();
+}
+
+QRect TMonthCalendar::footerRect() const {
+    return LayoutOf(*this).Row(FooterRow);
+}
+
+QString TMonthCalendar::todayText(QDate today) const {
+    const QString prefix = timeLocale_.language() == QLocale::Russian ? QStringLiteral("Сегодня: ")
+                                                                      : QStringLiteral("Today: ");
+    return prefix + timeLocale_.toString(today, QLocale::ShortFormat);
+}
+
+QString TMonthCalendar::selectedDateText() const {
+    return timeLocale_.toString(selected_, QLocale::LongFormat);
+}
+
+QSize TMonthCalendar::minimumSizeHint() const {
+    const QFontMetrics metrics = fontMetrics();
+    const int padding = Padding(metrics);
+    const int cellWidth = metrics.horizontalAdvance(QStringLiteral("00")) + 2 * padding;
+    return {DaysPerWeek * cellWidth + 2 * padding, RowCount * (metrics.height() + padding)};
+}
+
+QSize TMonthCalendar::sizeHint() const {
+    const QFontMetrics metrics = fontMetrics();
+    const int padding = Padding(metrics);
+    const int rowHeight = metrics.height() + 2 * padding;
+    int nameWidth = metrics.horizontalAdvance(QStringLiteral("00"));
+    for (const QString& name : dayNames_)
+        nameWidth = std::max(nameWidth, metrics.horizontalAdvance(name));
+    int monthWidth = 0;
+    for (int month = 1; month <= MonthsPerYear; ++month)
+        monthWidth = std::max(monthWidth, metrics.horizontalAdvance(timeLocale_.standaloneMonthName(
+                                              month, QLocale::LongFormat)));
+    const int titleWidth =
+        monthWidth + metrics.horizontalAdvance(QStringLiteral(" 0000")) + 2 * rowHeight;
+    const int gridWidth = DaysPerWeek * (nameWidth + 2 * metrics.averageCharWidth());
+    return {std::max(titleWidth, gridWidth) + 2 * padding, RowCount * rowHeight};
+}
+
+// The first day of the week and the names come from the locale that formats dates (LC_TIME).
+void TMonthCalendar::ApplyLocale() {
+    timeLocale_ = TimeLocaleFromEnvironment();
+    firstDay_ = timeLocale_.firstDayOfWeek();
+    for (int column = 0; column < DaysPerWeek; ++column) {
+        const int day = (firstDay_ - 1 + column) % DaysPerWeek + 1;
+        dayNames_[static_cast<std::size_t>(column)] =
+            timeLocale_.standaloneDayName(day, QLocale::ShortFormat);
+    }
+}
+
+void TMonthCalendar::Select(QDate day) {
+    if (day == selected_)
+        return;
+    selected_ = day;
+    update();
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent change(this, selectedDateText());
+        QAccessible::updateAccessibility(&change);
+    }
+    emit selectionChanged();
+}
+
+void TMonthCalendar::ShowPage(int year, int month) {
+    if (year == year_ && month == month_)
+        return;
+    year_ = year;
+    month_ = month;
+    update();
+    emit currentPageChanged(year, month);
+}
+
+void TMonthCalendar::SelectAndShow(QDate day) {
+    Select(day);
+    ShowPage(day.year(), day.month());
+}
+
+void TMonthCalendar::TurnPage(int months) {
+    const int index = std::clamp(PageIndex(year_, month_) + months, PageIndex(FirstYear, 1),
+                                 PageIndex(LastYear, MonthsPerYear));
+    ShowPage(index / MonthsPerYear, index % MonthsPerYear + 1);
+}
+
+// An arrow turns the page on the press and again while it is held. The window is watched for
+// the time being: a modal box opened meanwhile takes the release, and must not leave the
+// pages turning behind it.
+void TMonthCalendar::StartRepeat(int months) {
+    StopRepeat();
+    repeatMonths_ = months;
+    pointerOnArrow_ = true;
+    repeating_ = false;
+    repeat_.start(repeatDelay_, this);
+    if (QWidget* top = window(); top != this) {
+        watchedWindow_ = top;
+        top->installEventFilter(this);
+    }
+    update();
+    TurnPage(months);
+}
+
+void TMonthCalendar::StopRepeat() {
+    repeat_.stop();
+    if (watchedWindow_) {
+        watchedWindow_->removeEventFilter(this);
+        watchedWindow_.clear();
+    }
+    if (repeatMonths_ != 0) {
+        repeatMonths_ = 0;
+        update();
+    }
+}
+
+void TMonthCalendar::timerEvent(QTimerEvent* event) {
+    if (event->timerId() != repeat_.timerId()) {
+        QWidget::timerEvent(event);
+        return;
+    }
+    if (!repeating_) { // the first wait is longer than the ones after it
+        repeating_ = true;
+        repeat_.start(repeatInterval_, this);
+    }
+    if (pointerOnArrow_)
+        TurnPage(repeatMonths_);
+}
+
+bool TMonthCalendar::event(QEvent* event) {
     switch (event->type()) {
-    case QEvent::LocaleChange:
-        // The base class goes back to the first day of Qt's system locale, read once at start.
-        ApplyLocaleFirstDay();
-        break;
-    case QEvent::LayoutDirectionChange:
-        ApplyNavigationArrows();
+    case QEvent::WindowBlocked: // the calendar is a window of its own
+    case QEvent::ParentChange:
+        StopRepeat();
         break;
     default:
         break;
     }
+    return QWidget::event(event);
 }
 
-// The window's colour is passed down through the Window role, and the style draws the frame
-// of a hovered navigation button from it: the calendar keeps the application's own.
-void TMonthCalendar::KeepOwnColours() {
-    QPalette own = palette();
-    own.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
-    setPalette(own);
+bool TMonthCalendar::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::WindowBlocked && watched == watchedWindow_.data())
+        StopRepeat();
+    return QWidget::eventFilter(watched, event);
 }
 
-// The first day of the week comes from the locale that formats dates and times (LC_TIME).
-void TMonthCalendar::ApplyLocaleFirstDay() {
-    setFirstDayOfWeek(TimeLocaleFromEnvironment().firstDayOfWeek());
+void TMonthCalendar::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange) {
+        ApplyLocale();
+        updateGeometry();
+        update();
+    }
+    QWidget::changeEvent(event);
 }
 
-// Arrows that the style paints, in place of the icons the base class loads, so the buttons
-// show no images and a style that supplies no arrow icons still gives them arrows.
-void TMonthCalendar::ApplyNavigationArrows() {
-    const bool rtl = isRightToLeft();
-    if (auto* previous = findChild<QToolButton*>(QStringLiteral("qt_calendar_prevmonth")))
-        previous->setArrowType(rtl ? Qt::RightArrow : Qt::LeftArrow);
-    if (auto* next = findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth")))
-        next->setArrowType(rtl ? Qt::LeftArrow : Qt::RightArrow);
+void TMonthCalendar::hideEvent(QHideEvent* event) {
+    StopRepeat();
+    QWidget::hideEvent(event);
+}
+
+void TMonthCalendar::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    event->accept();
+    const Layout layout = LayoutOf(*this);
+    const QPoint at = event->position().toPoint();
+    if (layout.PreviousArrow().contains(at)) {
+        StartRepeat(-1);
+    } else if (layout.NextArrow().contains(at)) {
+        StartRepeat(1);
+    } else if (layout.Row(FooterRow).contains(at)) {
+        if (const QDate today = Today(); IsShowable(today))
+            SelectAndShow(today);
+    } else {
+        const QDate first = FirstShownDay(year_, month_, firstDay_);
+        for (int cell = 0; cell < DaysShown; ++cell) {
+            const QDate day = first.addDays(cell);
+            if (layout.Cell(FirstWeekRow + cell / DaysPerWeek, cell % DaysPerWeek).contains(at)) {
+                if (IsShowable(day))
+                    SelectAndShow(day);
+                break;
+            }
+        }
+    }
+}
+
+// Like a button, a held arrow repeats only while the pointer stays on it.
+void TMonthCalendar::mouseMoveEvent(QMouseEvent* event) {
+    if (repeatMonths_ == 0) {
+        QWidget::mouseMoveEvent(event);
+        return;
+    }
+    const QRect arrow = repeatMonths_ < 0 ? previousArrowRect() : nextArrowRect();
+    const bool on = arrow.contains(event->position().toPoint());
+    if (on != pointerOnArrow_) {
+        pointerOnArrow_ = on;
+        update();
+    }
+}
+
+void TMonthCalendar::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && repeatMonths_ != 0)
+        StopRepeat();
+    QWidget::mouseReleaseEvent(event);
+}
+
+// Turning the wheel away from the user goes back in time, a month a notch.
+void TMonthCalendar::wheelEvent(QWheelEvent* event) {
+    wheelRemainder_ += event->angleDelta().y();
+    const int notches = wheelRemainder_ / QWheelEvent::DefaultDeltasPerStep;
+    wheelRemainder_ -= notches * QWheelEvent::DefaultDeltasPerStep;
+    if (notches != 0)
+        TurnPage(-notches);
+    event->accept();
+}
+
+void TMonthCalendar::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    // Left and Right follow the grid, which a right-to-left layout mirrors.
+    const int forward = isRightToLeft() ? -1 : 1;
+    std::optional<QDate> target;
+    if (modifiers == Qt::NoModifier) {
+        switch (event->key()) {
+        case Qt::Key_Left:
+            target = selected_.addDays(-forward);
+            break;
+        case Qt::Key_Right:
+            target = selected_.addDays(forward);
+            break;
+        case Qt::Key_Up:
+            target = selected_.addDays(-DaysPerWeek);
+            break;
+        case Qt::Key_Down:
+            target = selected_.addDays(DaysPerWeek);
+            break;
+        case Qt::Key_PageUp:
+            target = selected_.addMonths(-1);
+            break;
+        case Qt::Key_PageDown:
+            target = selected_.addMonths(1);
+            break;
+        case Qt::Key_Home:
+            target = QDate(year_, month_, 1);
+            break;
+        case Qt::Key_End:
+            target = QDate(year_, month_, core::DaysInMonth(year_, month_));
+            break;
+        default:
+            break;
+        }
+    } else if (modifiers == Qt::ControlModifier) {
+        if (event->key() == Qt::Key_PageUp)
+            target = selected_.addYears(-1);
+        else if (event->key() == Qt::Key_PageDown)
+            target = selected_.addYears(1);
+    }
+    if (!target) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    // QDate goes on before year 1 and after 9999; the calendar stops at the first and last day.
+    SelectAndShow(Clamped(*target));
+}
+
+void TMonthCalendar::paintEvent(QPaintEvent* /*event*/) {
+    const QDate today = Today(); // once for the whole picture
+    const Layout layout = LayoutOf(*this);
+    const QPalette& colours = palette();
+    const QColor text = colours.color(QPalette::Text);
+    const QFontMetrics metrics = fontMetrics();
+    QPainter painter(this);
+    painter.fillRect(rect(), colours.base());
+
+    // The title: the arrows and the month with its year.
+    for (const bool previous : {true, false}) {
+        const QRect box = previous ? layout.PreviousArrow() : layout.NextArrow();
+        const bool held = repeatMonths_ != 0 && (repeatMonths_ < 0) == previous;
+        if (held && pointerOnArrow_)
+            painter.fillRect(box, colours.button());
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(text);
+        DrawArrow(painter, box, previous != layout.rightToLeft, std::max(3, metrics.height() / 3));
+    }
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(text);
+    const QRect titleBox = layout.TitleText();
+    const QString title = timeLocale_.standaloneMonthName(month_, QLocale::LongFormat) +
+                          QLatin1Char(' ') + QString::number(year_);
+    DrawCentred(painter, metrics, titleBox, title);
+
+    // The weekday names and the line under them.
+    for (int column = 0; column < DaysPerWeek; ++column) {
+        const QRect cell = layout.Cell(HeaderRow, column);
+        DrawCentred(painter, metrics, cell, dayNames_[static_cast<std::size_t>(column)]);
+    }
+    painter.fillRect(layout.GridLine(), colours.mid());
+
+    // The six weeks; days out of the calendar's years stay blank.
+    const QColor otherMonth = colours.color(QPalette::Disabled, QPalette::Text);
+    const QColor highlighted = colours.color(QPalette::HighlightedText);
+    // Digits share one advance in the fonts of desktops: a day's number is as wide as its
+    // number of digits, measured once for the 42 cells.
+    const int oneDigit = metrics.horizontalAdvance(QStringLiteral("0"));
+    const int twoDigits = metrics.horizontalAdvance(QStringLiteral("00"));
+    constexpr int FirstTwoDigitDay = 10;
+    const QDate first = FirstShownDay(year_, month_, firstDay_);
+    for (int index = 0; index < DaysShown; ++index) {
+        const QDate day = first.addDays(index);
+        if (!IsShowable(day))
+            continue;
+        const QRect cell = layout.Cell(FirstWeekRow + index / DaysPerWeek, index % DaysPerWeek);
+        if (day == selected_) {
+            painter.fillRect(cell, colours.highlight());
+            painter.setPen(highlighted);
+        } else {
+            painter.setPen(day.month() == month_ ? text : otherMonth);
+        }
+        DrawCentred(painter, metrics, cell, QString::number(day.day()),
+                    day.day() < FirstTwoDigitDay ? oneDigit : twoDigits);
+        if (day == today) {
+            painter.setPen(QPen(TodayMarkColor(), 0));
+            painter.drawRect(cell.adjusted(0, 0, -1, -1));
+        }
+    }
+
+    // Today's date, which a click selects.
+    if (today.isValid()) {
+        const QRect footer = layout.Row(FooterRow).adjusted(layout.margin, 0, -layout.margin, 0);
+        painter.setPen(text);
+        DrawCentred(painter, metrics, footer, todayText(today));
+    }
 }
 
 } // namespace ui

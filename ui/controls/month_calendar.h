@@ -1,15 +1,28 @@
 #pragma once
 // A month calendar that shows and selects one date, with today marked, no week numbers and the
 // locale's first day of the week. It is not a tab stop.
+//
+// It paints itself in one pass and holds no child widgets: a title with the month and year
+// between two arrows, the weekday names, six weeks of days (those of the neighbouring months
+// greyed), and a footer with today's date. A click on a day selects it, the arrows and the
+// wheel turn the page, a click on the footer goes to today; the keys move the selection once
+// a click has given the calendar the focus.
 
 #include "core/date_time.h"
 
-#include <QCalendarWidget>
+#include <QBasicTimer>
 #include <QColor>
+#include <QDate>
+#include <QLocale>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <array>
 
 namespace ui {
 
-class TMonthCalendar : public QCalendarWidget {
+class TMonthCalendar : public QWidget {
     Q_OBJECT
 public:
     explicit TMonthCalendar(QWidget* parent = nullptr);
@@ -18,26 +31,90 @@ public:
     core::TDate Date() const;
     // Selects the day of the value and brings its month into view. Throws
     // std::runtime_error("Failed to set calendar date or time") for a date it cannot show,
-    // keeping its previous date.
+    // keeping its previous date and page.
     void SetDate(core::TDate date);
 
     // The colour of the frame drawn around today's cell.
     static QColor TodayMarkColor();
 
+    QDate selectedDate() const { return selected_; }
+    // Selects a date from 1 January of year 1 to 31 December 9999 and shows its month; any
+    // other date, or an invalid one, changes nothing.
+    void setSelectedDate(QDate date);
+    // Shows a month without changing the selection; the year is held within 1 to 9999 and an
+    // invalid month changes nothing.
+    void setCurrentPage(int year, int month);
+    int yearShown() const { return year_; }
+    int monthShown() const { return month_; }
+    Qt::DayOfWeek firstDayOfWeek() const { return firstDay_; }
+
+    // How long an arrow held down waits before it turns the page again, and how often it turns
+    // it after that, in milliseconds.
+    void setAutoRepeatDelay(int milliseconds) { repeatDelay_ = milliseconds; }
+    void setAutoRepeatInterval(int milliseconds) { repeatInterval_ = milliseconds; }
+
+    // Where the parts are drawn at the present size and layout direction. dayRect is empty for a
+    // date that is not on the page.
+    QRect dayRect(QDate date) const;
+    QRect previousArrowRect() const;
+    QRect nextArrowRect() const;
+    QRect footerRect() const;
+
+    // The footer's text for a day: "Сегодня: " or "Today: " and the day in the short date format
+    // of the locale that formats dates.
+    QString todayText(QDate today) const;
+    // The selected date in that locale's long date format, as a screen reader speaks it.
+    QString selectedDateText() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+signals:
+    void selectionChanged();
+    void currentPageChanged(int year, int month);
+
 protected:
-    void paintCell(QPainter* painter, const QRect& rect, QDate date) const override;
-    void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
 
 private:
-    void ApplyLocaleFirstDay();
-    void ApplyNavigationArrows();
-    void KeepOwnColours();
+    void ApplyLocale();
+    void Select(QDate day);
+    void ShowPage(int year, int month);
+    void TurnPage(int months);
+    void SelectAndShow(QDate day);
+    void StartRepeat(int months);
+    void StopRepeat();
 
-    // Today as the clock says at the start of the grid's current repaint: the clock is read
-    // once for the 42 cells, not once for each.
-    QDate today_;
-    const QObject* gridViewport_ = nullptr; // only compared, never dereferenced
+    QDate selected_;
+    int year_ = 1;
+    int month_ = 1;
+
+    // From the locale that formats dates, read at start and on every locale change.
+    QLocale timeLocale_;
+    Qt::DayOfWeek firstDay_ = Qt::Monday;
+    std::array<QString, 7> dayNames_; // the weekdays in column order, from the first day
+
+    // A held arrow: the months each turn moves, and whether the pointer is still on it.
+    QBasicTimer repeat_;
+    int repeatDelay_ = 300;
+    int repeatInterval_ = 100;
+    int repeatMonths_ = 0;
+    bool repeating_ = false;
+    bool pointerOnArrow_ = false;
+    // The window that learns first when a modal box blocks it, watched while an arrow is held.
+    QPointer<QWidget> watchedWindow_;
+
+    int wheelRemainder_ = 0; // of a notch, for wheels that turn in smaller steps
 };
 
 } // namespace ui
