@@ -88,6 +88,10 @@ QFont TForm1::WindowFont() {
     // desktop controls set them; scripts that need shaping still get it. This spares shaping
     // every caption at start and the clock's text every second.
     font.setStyleStrategy(QFont::PreferNoShaping);
+    // Fully hinted, like the bitmap face it stands in for: every glyph on whole pixels, with
+    // whole-pixel advances. Each glyph is then rasterised once for a size, not once for each
+    // fraction of a pixel a caption could place it at.
+    font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }
 
