@@ -6,8 +6,8 @@
 #
 # Builds tema12 in Release in build/bench-release and the reference windows and the launcher in
 # build/bench-tools, starts a private Xvfb (no window manager) with a private font cache, runs
-# the three programs in turn (A B C A B C ...) and prints medians, ranges and ratios to the bare
-# Qt window. Raw figures and the last callgrind profile of each program are kept in
+# the programs in turn (A B C D A B C D ...) and prints medians, ranges and ratios to the bare
+# Qt window; the bare Qt window with a ticking label gives the floor of the idle figures. Raw figures and the last callgrind profile of each program are kept in
 # build/bench-results/<time>/. Every process it starts is ended on the way out, failure included.
 set -euo pipefail
 
@@ -133,9 +133,10 @@ FIRST_PAINT=$TOOLS_DIR/first_paint
 PROGS=()
 declare -A CMD
 if [ -n "$TEMA12" ]; then PROGS+=(tema12); CMD[tema12]=$TEMA12; fi
-PROGS+=(bare_qt bare_xlib)
+PROGS+=(bare_qt bare_xlib bare_qt_clock)
 CMD[bare_qt]=$TOOLS_DIR/bare_qt
 CMD[bare_xlib]=$TOOLS_DIR/bare_xlib
+CMD[bare_qt_clock]=$TOOLS_DIR/bare_qt_clock
 
 # ---------------------------------------------------------------- private environment
 TMP=$(mktemp -d /tmp/tema12-bench.XXXXXX)

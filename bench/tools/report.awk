@@ -138,4 +138,9 @@ END {
         clock == "" ? "n/a" : fmt(clock, 1), verdict(clock, 20), \
         xclock == "" ? "n/a" : fmt(xclock, 1), verdict(xclock, 5), \
         cd == "" ? "n/a" : fmt(cd, 1), verdict(cd, 30)
+    f = "bare_qt_clock"
+    if (index(" " progs " ", " " f " ") != 0 && values[f, "cpu_clock"] != "")
+        printf "FLOOR %s (a bare Qt window that rewrites one label every second, medians): idle %s ms/min, X server %s ms/min\n", \
+            f, fmt(median(values[f, "cpu_clock"]), 1), \
+            values[f, "xcpu_clock"] == "" ? "n/a" : fmt(median(values[f, "xcpu_clock"]), 1)
 }
