@@ -3,6 +3,7 @@
 // footer, clicks on days, arrows and the footer, the held arrow, the wheel, the keys, the first
 // and last years, and what a screen reader hears.
 
+#include "environment_variable.h"
 #include "test_main.h"
 
 #include "core/clock.h"
@@ -19,23 +20,6 @@
 #include <stdexcept>
 
 namespace {
-
-// Puts back an environment variable when the test ends.
-class EnvironmentVariable {
-public:
-    EnvironmentVariable(const char* name, const QByteArray& value)
-        : name_(name)
-        , had_(qEnvironmentVariableIsSet(name))
-        , old_(qgetenv(name)) {
-        qputenv(name, value);
-    }
-    ~EnvironmentVariable() { had_ ? qputenv(name_, old_) : qunsetenv(name_); }
-
-private:
-    const char* name_;
-    bool had_;
-    QByteArray old_;
-};
 
 // Dates are formatted by one locale for the whole test: LC_ALL out of the way, LC_TIME set.
 class TimeLocale {

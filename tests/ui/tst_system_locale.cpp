@@ -1,6 +1,8 @@
 // The locale settings as read from the environment through Qt's locale data, and their
 // re-reading when the application is told the locale changed.
 
+#include "environment_variable.h"
+
 #include "core/locale_settings.h"
 #include "core/time_display.h"
 #include "ui/system_locale.h"
@@ -8,7 +10,7 @@
 #include <QWidget>
 #include <QtTest>
 
-#include <optional>
+#include <list>
 
 namespace {
 
@@ -20,19 +22,6 @@ double Hms(int h, int m, int s) {
 
 QString TimeText(double value, const core::LocaleSettings& settings) {
     return QString::fromStdString(core::TimeDisplay(value, settings));
-}
-
-// The environment this test process may change, as it was before.
-struct SavedVariable {
-    const char* name;
-    std::optional<QByteArray> value;
-};
-
-void SetOrUnset(const char* name, const QByteArray& value) {
-    if (value.isNull())
-        qunsetenv(name);
-    else
-        qputenv(name, value);
 }
 
 } // namespace
@@ -53,33 +42,25 @@ private:
     // Sets the four variables at once; a null array unsets one.
     static void SetEnvironment(const QByteArray& all, const QByteArray& time,
                                const QByteArray& numeric, const QByteArray& lang) {
-        SetOrUnset("LC_ALL", all);
-        SetOrUnset("LC_TIME", time);
-        SetOrUnset("LC_NUMERIC", numeric);
-        SetOrUnset("LANG", lang);
+        SetEnvironmentVariable("LC_ALL", all);
+        SetEnvironmentVariable("LC_TIME", time);
+        SetEnvironmentVariable("LC_NUMERIC", numeric);
+        SetEnvironmentVariable("LANG", lang);
     }
 
-    QList<SavedVariable> saved_;
+    std::list<EnvironmentVariable> held_; // the environment as it was before the test
     core::LocaleSettings savedSettings_;
 };
 
 void TstSystemLocale::init() {
-    saved_.clear();
-    for (const char* name : LocaleVariables) {
-        saved_.append({name, qEnvironmentVariableIsSet(name)
-                                 ? std::optional<QByteArray>(qgetenv(name))
-                                 : std::nullopt});
-    }
+    held_.clear();
+    for (const char* name : LocaleVariables)
+        held_.emplace_back(name);
     savedSettings_ = core::CurrentLocaleSettings();
 }
 
 void TstSystemLocale::cleanup() {
-    for (const SavedVariable& v : saved_) {
-        if (v.value)
-            qputenv(v.name, *v.value);
-        else
-            qunsetenv(v.name);
-    }
+    held_.clear();
     core::SetCurrentLocaleSettings(savedSettings_);
 }
 
