@@ -9,9 +9,9 @@
 #include "core/time_display.h"
 #include "core/today_names.h"
 #include "core/unit1_state.h"
-#include "ui/controls/guarded.h"
-#include "ui/controls/message_box.h"
 #include "ui/controls/ttimer.h"
+#include "ui/runtime/guarded.h"
+#include "ui/runtime/message_box.h"
 #include "ui/system_locale.h"
 
 #include <QLineEdit>

@@ -11,8 +11,8 @@
 #include "core/clock.h"
 #include "core/time_display.h"
 #include "core/unit1_state.h"
-#include "ui/controls/application.h"
 #include "ui/controls/ttimer.h"
+#include "ui/runtime/application.h"
 #include "ui/tform1.h"
 
 #include <QRandomGenerator>

@@ -8,8 +8,8 @@
 #include "core/clock.h"
 #include "core/locale_settings.h"
 #include "core/unit1_state.h"
-#include "ui/controls/app_title.h"
 #include "ui/controls/ttimer.h"
+#include "ui/runtime/app_title.h"
 #include "ui/tform1.h"
 
 #include <QAbstractItemView>

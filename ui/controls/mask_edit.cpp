@@ -1,6 +1,6 @@
 #include "ui/controls/mask_edit.h"
 
-#include "ui/controls/error_report.h"
+#include "ui/runtime/error_report.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,7 +1,7 @@
 #pragma once
 // A single-line field with an edit mask of cells, "!90:00;1;_" for the countdown's time.
 
-#include "ui/controls/focus_guard.h"
+#include "ui/runtime/focus_guard.h"
 
 #include <QLineEdit>
 #include <QList>
