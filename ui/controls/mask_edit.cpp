@@ -1,5 +1,6 @@
 #include "ui/controls/mask_edit.h"
 
+#include "ui/accessibility/focus_in_caret.h"
 #include "ui/runtime/error_report.h"
 
 #include <QApplication>
@@ -304,6 +305,9 @@ void TMaskEdit::focusInEvent(QFocusEvent* event) {
     if (hasCells() && !refocusing_ && reason != Qt::ActiveWindowFocusReason &&
         reason != Qt::PopupFocusReason)
         atFocusIn_ = displayText();
+    // Entered by Tab, the field puts its cursor on the first cell before Qt tells of the focus;
+    // a screen reader is told of the field, not of that cursor.
+    const accessibility::QuietCaretDuringFocusIn quiet(*this, reason);
     QLineEdit::focusInEvent(event);
 }
 

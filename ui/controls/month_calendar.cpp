@@ -2,10 +2,9 @@
 
 #include "core/clock.h"
 #include "core/date_ops.h"
+#include "ui/accessibility/month_calendar_accessible.h"
 #include "ui/system_locale.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -35,8 +34,8 @@ const QDate LastDay(LastYear, 12, 31);
 // Day 0 of a TDateTimeValue, shown when the clock cannot say what today is.
 const QDate DayZero(1899, 12, 30);
 
-constexpr int DaysPerWeek = 7;
-constexpr int WeeksShown = 6;
+constexpr int DaysPerWeek = TMonthCalendar::DaysPerWeek;
+constexpr int WeeksShown = TMonthCalendar::WeeksShown;
 constexpr int DaysShown = DaysPerWeek * WeeksShown;
 
 // The rows from top to bottom, all of one height: the title, the weekday names, the weeks and
@@ -170,42 +169,10 @@ void DrawCentred(QPainter& painter, const QFontMetrics& metrics, const QRect& bo
     painter.drawText(baseline, shown.isNull() ? text : shown);
 }
 
-// Screen readers hear the calendar as a table whose value is the selected date.
-class AccessibleMonthCalendar : public QAccessibleWidget {
-public:
-    explicit AccessibleMonthCalendar(QWidget* calendar)
-        : QAccessibleWidget(calendar, QAccessible::Table) {}
-
-    QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Value) {
-            // Read through the meta-object: a calendar being destroyed is no longer one.
-            if (const auto* calendar = qobject_cast<const TMonthCalendar*>(object()))
-                return calendar->selectedDateText();
-            return {};
-        }
-        return QAccessibleWidget::text(kind);
-    }
-};
-
-QAccessibleInterface* AccessibleCalendarFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String("ui::TMonthCalendar") && object && object->isWidgetType())
-        return new AccessibleMonthCalendar(static_cast<QWidget*>(object));
-    return nullptr;
-}
-
-void InstallAccessibleFactoryOnce() {
-    static const bool installed = [] {
-        QAccessible::installFactory(AccessibleCalendarFactory);
-        return true;
-    }();
-    (void)installed;
-}
-
 } // namespace
 
 TMonthCalendar::TMonthCalendar(QWidget* parent)
     : QWidget(parent) {
-    InstallAccessibleFactoryOnce();
     // Reachable by a click, not by Tab.
     setFocusPolicy(Qt::ClickFocus);
     // Every pixel is painted from the calendar's own colours, so the parent's background,
@@ -247,6 +214,18 @@ void TMonthCalendar::setCurrentPage(int year, int month) {
         ShowPage(std::clamp(year, FirstYear, LastYear), month);
 }
 
+QDate TMonthCalendar::firstShownDate() const {
+    return FirstShownDay(year_, month_, firstDay_);
+}
+
+void TMonthCalendar::turnPage(int months) {
+    TurnPage(months);
+}
+
+QDate TMonthCalendar::today() {
+    return Today();
+}
+
 QRect TMonthCalendar::dayRect(QDate date) const {
     const qint64 offset = FirstShownDay(year_, month_, firstDay_).daysTo(date);
     if (!IsShowable(date) || offset < 0 || offset >= DaysShown)
@@ -263,18 +242,37 @@ QRect TMonthCalendar::nextArrowRect() const {
     return LayoutOf(*this).NextArrow();
 }
 
+QRect TMonthCalendar::titleRect() const {
+    return LayoutOf(*this).TitleText();
+}
+
+QRect TMonthCalendar::weekdayRect(int column) const {
+    if (column < 0 || column >= DaysPerWeek)
+        return {};
+    return LayoutOf(*this).Cell(HeaderRow, column);
+}
+
 QRect TMonthCalendar::footerRect() const {
     return LayoutOf(*this).Row(FooterRow);
 }
 
+bool TMonthCalendar::speaksRussian() const {
+    return timeLocale_.language() == QLocale::Russian;
+}
+
 QString TMonthCalendar::todayText(QDate today) const {
-    const QString prefix = timeLocale_.language() == QLocale::Russian ? QStringLiteral("Сегодня: ")
-                                                                      : QStringLiteral("Today: ");
+    const QString prefix =
+        speaksRussian() ? QStringLiteral("Сегодня: ") : QStringLiteral("Today: ");
     return prefix + timeLocale_.toString(today, QLocale::ShortFormat);
 }
 
-QString TMonthCalendar::selectedDateText() const {
-    return timeLocale_.toString(selected_, QLocale::LongFormat);
+QString TMonthCalendar::titleText() const {
+    return timeLocale_.standaloneMonthName(month_, QLocale::LongFormat) + QLatin1Char(' ') +
+           QString::number(year_);
+}
+
+QString TMonthCalendar::dateText(QDate date) const {
+    return timeLocale_.toString(date, QLocale::LongFormat);
 }
 
 QSize TMonthCalendar::minimumSizeHint() const {
@@ -317,10 +315,6 @@ void TMonthCalendar::Select(QDate day) {
         return;
     selected_ = day;
     update();
-    if (QAccessible::isActive()) {
-        QAccessibleValueChangeEvent change(this, selectedDateText());
-        QAccessible::updateAccessibility(&change);
-    }
     emit selectionChanged();
 }
 
@@ -330,12 +324,17 @@ void TMonthCalendar::ShowPage(int year, int month) {
     year_ = year;
     month_ = month;
     update();
+    accessibility::CalendarPageTurned(*this);
     emit currentPageChanged(year, month);
 }
 
 void TMonthCalendar::SelectAndShow(QDate day) {
+    const QDate before = selected_;
     Select(day);
     ShowPage(day.year(), day.month());
+    // Told once the page is in place, so that the new day's cell is on it.
+    if (selected_ != before)
+        accessibility::CalendarSelectionMoved(*this, before);
 }
 
 void TMonthCalendar::TurnPage(int months) {
@@ -411,6 +410,11 @@ void TMonthCalendar::changeEvent(QEvent* event) {
         update();
     }
     QWidget::changeEvent(event);
+}
+
+void TMonthCalendar::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    accessibility::CalendarFocused(*this);
 }
 
 void TMonthCalendar::hideEvent(QHideEvent* event) {
@@ -546,10 +550,7 @@ void TMonthCalendar::paintEvent(QPaintEvent* /*event*/) {
     }
     painter.setBrush(Qt::NoBrush);
     painter.setPen(text);
-    const QRect titleBox = layout.TitleText();
-    const QString title = timeLocale_.standaloneMonthName(month_, QLocale::LongFormat) +
-                          QLatin1Char(' ') + QString::number(year_);
-    DrawCentred(painter, metrics, titleBox, title);
+    DrawCentred(painter, metrics, layout.TitleText(), titleText());
 
     // The weekday names and the line under them.
     for (int column = 0; column < DaysPerWeek; ++column) {

@@ -25,6 +25,10 @@ namespace ui {
 class TMonthCalendar : public QWidget {
     Q_OBJECT
 public:
+    // A page: six weeks of seven days.
+    static constexpr int DaysPerWeek = 7;
+    static constexpr int WeeksShown = 6;
+
     explicit TMonthCalendar(QWidget* parent = nullptr);
     ~TMonthCalendar() override;
 
@@ -47,6 +51,12 @@ public:
     int yearShown() const { return year_; }
     int monthShown() const { return month_; }
     Qt::DayOfWeek firstDayOfWeek() const { return firstDay_; }
+    // The day in the page's first cell; the page shows it and the 41 days after it.
+    QDate firstShownDate() const;
+    // Shows the page that many months later (earlier when negative), as the arrows do.
+    void turnPage(int months);
+    // Today by the program's clock, as the calendar marks it; invalid when the clock cannot say.
+    static QDate today();
 
     // How long an arrow held down waits before it turns the page again, and how often it turns
     // it after that, in milliseconds.
@@ -58,13 +68,23 @@ public:
     QRect dayRect(QDate date) const;
     QRect previousArrowRect() const;
     QRect nextArrowRect() const;
+    QRect titleRect() const;
+    QRect weekdayRect(int column) const; // a column counts from the first day of the week
     QRect footerRect() const;
+
+    // The locale that formats the calendar's dates and names, and whether the calendar's own
+    // words (the footer's, and what a screen reader hears) are Russian or English.
+    const QLocale& dateLocale() const { return timeLocale_; }
+    bool speaksRussian() const;
 
     // The footer's text for a day: "Сегодня: " or "Today: " and the day in the short date format
     // of the locale that formats dates.
     QString todayText(QDate today) const;
-    // The selected date in that locale's long date format, as a screen reader speaks it.
-    QString selectedDateText() const;
+    // The title of the page shown: the month's name and the year.
+    QString titleText() const;
+    // A date in that locale's long date format, as a screen reader speaks it.
+    QString dateText(QDate date) const;
+    QString selectedDateText() const { return dateText(selected_); }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -77,6 +97,7 @@ protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

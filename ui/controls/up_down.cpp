@@ -1,5 +1,7 @@
 #include "ui/controls/up_down.h"
 
+#include "ui/accessibility/up_down_accessible.h"
+
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -86,13 +88,18 @@ QSize TUpDown::sizeHint() const {
 }
 
 void TUpDown::setAssociate(QLineEdit* edit) {
-    if (associate_)
+    if (associate_) {
         associate_->removeEventFilter(this);
+        disconnect(associate_, nullptr, this, nullptr);
+    }
     associate_ = edit;
     associateObject_ = edit;
     if (!edit)
         return;
     edit->installEventFilter(this);
+    // The number in the field is the spinner's value as a screen reader reads it.
+    connect(edit, &QLineEdit::textChanged, this,
+            [this] { accessibility::UpDownValueChanged(*this); });
     FollowAssociate();
 }
 
@@ -116,6 +123,15 @@ void TUpDown::step(TUDBtnType direction) {
     if (associate_)
         associate_->setText(TextOf(next));
     emit clicked(next > previous ? TUDBtnType::btNext : TUDBtnType::btPrev);
+}
+
+int TUpDown::startValue() const {
+    const auto [lo, hi] = std::minmax(min_, max_);
+    return StartValue(lo, hi);
+}
+
+QToolButton* TUpDown::arrow(TUDBtnType direction) const {
+    return direction == TUDBtnType::btNext ? upButton_ : downButton_;
 }
 
 int TUpDown::StartValue(int lo, int hi) const {

@@ -21,6 +21,8 @@ class TUpDown : public QWidget {
     Q_PROPERTY(int position READ position WRITE setPosition)
     Q_PROPERTY(bool wrap READ wrap WRITE setWrap)
     Q_PROPERTY(bool thousands READ thousands WRITE setThousands)
+    Q_PROPERTY(QString nextArrowName READ nextArrowName WRITE setNextArrowName)
+    Q_PROPERTY(QString previousArrowName READ previousArrowName WRITE setPreviousArrowName)
 public:
     explicit TUpDown(QWidget* parent = nullptr);
 
@@ -48,6 +50,16 @@ public:
     // Position otherwise. Past a limit it wraps when Wrap is set; without Wrap a step that
     // would leave the range changes nothing and raises nothing.
     void step(TUDBtnType direction);
+    // The number a step starts from, as step() finds it.
+    int startValue() const;
+
+    // The arrow that steps up (btNext) or down (btPrev).
+    QToolButton* arrow(TUDBtnType direction) const;
+    // What a screen reader calls each arrow ("Следующий год", say); empty by default.
+    QString nextArrowName() const { return nextArrowName_; }
+    void setNextArrowName(const QString& name) { nextArrowName_ = name; }
+    QString previousArrowName() const { return previousArrowName_; }
+    void setPreviousArrowName(const QString& name) { previousArrowName_ = name; }
 
     QSize sizeHint() const override;
 
@@ -77,6 +89,8 @@ private:
     QToolButton* upButton_ = nullptr;
     QToolButton* downButton_ = nullptr;
     QPointer<QWidget> watchedWindow_;
+    QString nextArrowName_;
+    QString previousArrowName_;
 };
 
 } // namespace ui

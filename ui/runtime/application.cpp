@@ -1,5 +1,6 @@
 #include "ui/runtime/application.h"
 
+#include "ui/accessibility/accessible_factory.h"
 #include "ui/runtime/app_title.h"
 #include "ui/runtime/error_report.h"
 #include "ui/runtime/focus_guard.h"
@@ -11,6 +12,7 @@ namespace ui {
 TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv) {
     SetApplicationTitle(ApplicationTitleFromPath(applicationFilePath()));
+    accessibility::InstallAccessibleFactory();
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {

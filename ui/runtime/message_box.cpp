@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -20,21 +19,6 @@ namespace ui {
 
 namespace {
 
-// Screen readers announce a message box as an alert.
-QAccessibleInterface* AccessibleMessageDialog(const QString& className, QObject* object) {
-    if (className == QLatin1String("ui::MessageDialog") && object && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::AlertMessage);
-    return nullptr;
-}
-
-void InstallAccessibleFactoryOnce() {
-    static const bool installed = [] {
-        QAccessible::installFactory(AccessibleMessageDialog);
-        return true;
-    }();
-    (void)installed;
-}
-
 QScreen* ScreenForBoxes() {
     if (QWidget* w = QApplication::activeWindow())
         return w->screen();
@@ -46,7 +30,6 @@ QScreen* ScreenForBoxes() {
 MessageDialog::MessageDialog(const QString& text, Icon icon, QWidget* parent)
     : QDialog(parent)
     , icon_(icon) {
-    InstallAccessibleFactoryOnce();
     setWindowTitle(ApplicationTitle());
     // A box speaks in the desktop's own font, whatever font the program's windows use.
     setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));

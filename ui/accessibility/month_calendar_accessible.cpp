@@ -1,0 +1,600 @@
+#include "ui/accessibility/month_calendar_accessible.h"
+
+#include "ui/accessibility/queued_action.h"
+#include "ui/controls/month_calendar.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QDate>
+#include <QTimer>
+
+#include <array>
+
+namespace ui::accessibility {
+
+namespace {
+
+constexpr int DaysPerWeek = TMonthCalendar::DaysPerWeek;
+constexpr int WeeksShown = TMonthCalendar::WeeksShown;
+constexpr int DaysShown = DaysPerWeek * WeeksShown;
+
+// The children in reading order: the arrows with the title between them, the weekday names,
+// the days week by week, the footer.
+constexpr int PreviousArrowIndex = 0;
+constexpr int TitleIndex = 1;
+constexpr int NextArrowIndex = 2;
+constexpr int FirstWeekdayIndex = 3;
+constexpr int FirstDayIndex = FirstWeekdayIndex + DaysPerWeek;
+constexpr int FooterIndex = FirstDayIndex + DaysShown;
+constexpr int PartCount = FooterIndex + 1;
+
+struct Words {
+    const char16_t* previousMonth;
+    const char16_t* nextMonth;
+    const char16_t* today;
+};
+constexpr Words RussianWords{u"Предыдущий месяц", u"Следующий месяц", u"сегодня"};
+constexpr Words EnglishWords{u"Previous month", u"Next month", u"today"};
+
+const Words& WordsOf(const TMonthCalendar& calendar) {
+    return calendar.speaksRussian() ? RussianWords : EnglishWords;
+}
+
+// The locale's long date format without the day of the week ("15 марта 2024 г.", "March 15,
+// 2024"): a day's cell stands under its weekday's name, which a screen reader says with it.
+QString DayFormat(const QLocale& locale) {
+    const QString format = locale.dateFormat(QLocale::LongFormat);
+    QString kept;
+    bool quoted = false;
+    for (qsizetype i = 0; i < format.size();) {
+        qsizetype run = 1;
+        while (i + run < format.size() && format[i + run] == format[i])
+            ++run;
+        if (format[i] == u'\'')
+            quoted = run % 2 == 1 ? !quoted : quoted;
+        const bool weekday = !quoted && format[i] == u'd' && run >= 3;
+        if (!weekday)
+            kept += format.mid(i, run);
+        i += run;
+    }
+    // The separators that stood by the weekday go with it.
+    const auto separator = [](QChar c) { return c == u' ' || c == u','; };
+    qsizetype begin = 0;
+    qsizetype end = kept.size();
+    while (begin < end && separator(kept[begin]))
+        ++begin;
+    while (end > begin && separator(kept[end - 1]))
+        --end;
+    return kept.mid(begin, end - begin);
+}
+
+// The day of the week shown in a column, which counts from the locale's first day.
+int DayOfColumn(const TMonthCalendar& calendar, int column) {
+    return (calendar.firstDayOfWeek() - 1 + column) % DaysPerWeek + 1;
+}
+
+// The cell of a date on the page shown, -1 when the page does not show it.
+int CellOf(const TMonthCalendar& calendar, QDate date) {
+    if (!date.isValid())
+        return -1;
+    const qint64 offset = calendar.firstShownDate().daysTo(date);
+    return offset >= 0 && offset < DaysShown ? static_cast<int>(offset) : -1;
+}
+
+class AccessibleMonthCalendar;
+
+// A part of the calendar's picture with an accessible object of its own. It stands for a place
+// on the page, not for a date: a day's cell says what the page shows there now.
+class CalendarPart : public QAccessibleInterface {
+public:
+    explicit CalendarPart(AccessibleMonthCalendar* calendar)
+        : calendar_(calendar) {}
+
+    bool isValid() const override;
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override;
+    QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override { return nullptr; }
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface* /*child*/) const override { return -1; }
+    void setText(QAccessible::Text /*kind*/, const QString& /*text*/) override {}
+    QRect rect() const override;
+    QAccessible::State state() const override;
+
+protected:
+    TMonthCalendar& widget() const;
+    virtual QRect localRect() const = 0;
+
+    AccessibleMonthCalendar* calendar_;
+};
+
+// The arrows and the footer: a press does what a click does.
+class CalendarButton : public CalendarPart, public QAccessibleActionInterface {
+public:
+    enum class Kind { PreviousMonth, NextMonth, Today };
+    CalendarButton(AccessibleMonthCalendar* calendar, Kind kind)
+        : CalendarPart(calendar)
+        , kind_(kind) {}
+
+    QString text(QAccessible::Text kind) const override;
+    QAccessible::Role role() const override { return QAccessible::PushButton; }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& name) override;
+    QStringList keyBindingsForAction(const QString& /*name*/) const override { return {}; }
+
+protected:
+    QRect localRect() const override;
+
+private:
+    Kind kind_;
+};
+
+class CalendarTitle : public CalendarPart {
+public:
+    using CalendarPart::CalendarPart;
+    QString text(QAccessible::Text kind) const override;
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+
+protected:
+    QRect localRect() const override { return widget().titleRect(); }
+};
+
+class CalendarWeekday : public CalendarPart {
+public:
+    CalendarWeekday(AccessibleMonthCalendar* calendar, int column)
+        : CalendarPart(calendar)
+        , column_(column) {}
+    QString text(QAccessible::Text kind) const override;
+    QAccessible::Role role() const override { return QAccessible::ColumnHeader; }
+
+protected:
+    QRect localRect() const override { return widget().weekdayRect(column_); }
+
+private:
+    int column_;
+};
+
+// A day's cell, named by the date it shows; today's cell says so in its description. A press
+// selects the day, as a click on it does.
+class CalendarDay : public CalendarPart,
+                    public QAccessibleTableCellInterface,
+                    public QAccessibleActionInterface {
+public:
+    CalendarDay(AccessibleMonthCalendar* calendar, int cell)
+        : CalendarPart(calendar)
+        , cell_(cell) {}
+
+    QDate date() const { return widget().firstShownDate().addDays(cell_); }
+
+    QString text(QAccessible::Text kind) const override;
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::State state() const override;
+    void* interface_cast(QAccessible::InterfaceType type) override;
+
+    bool isSelected() const override { return date() == widget().selectedDate(); }
+    QList<QAccessibleInterface*> columnHeaderCells() const override;
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return cell_ % DaysPerWeek; }
+    int rowIndex() const override { return cell_ / DaysPerWeek; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override;
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& name) override;
+    QStringList keyBindingsForAction(const QString& /*name*/) const override { return {}; }
+
+protected:
+    QRect localRect() const override { return widget().dayRect(date()); }
+
+private:
+    int cell_;
+};
+
+// The calendar itself: a table of six weeks of seven days, whose value and text are the selected
+// date in the locale's long format. Its parts are made when they are first asked for.
+class AccessibleMonthCalendar : public QAccessibleWidget,
+                                public QAccessibleTableInterface,
+                                public QAccessibleTextInterface {
+public:
+    explicit AccessibleMonthCalendar(QWidget* calendar)
+        : QAccessibleWidget(calendar, QAccessible::Table) {}
+    ~AccessibleMonthCalendar() override {
+        for (const QAccessible::Id id : ids_)
+            if (id != 0)
+                QAccessible::deleteAccessibleInterface(id);
+    }
+
+    // Read through the meta-object: a calendar being destroyed is no longer one.
+    TMonthCalendar* calendar() const { return qobject_cast<TMonthCalendar*>(object()); }
+
+    bool hasParts() const { return ids_.front() != 0; }
+    QAccessibleInterface* part(int index) const;
+    QAccessibleInterface* dayPart(int cell) const {
+        return cell >= 0 && cell < DaysShown ? part(FirstDayIndex + cell) : nullptr;
+    }
+    QAccessibleInterface* selectedDayPart() const {
+        const TMonthCalendar* widget = calendar();
+        return widget ? dayPart(CellOf(*widget, widget->selectedDate())) : nullptr;
+    }
+
+    // The cell last told to be the selected one, so that a change can be told to both cells.
+    int toldSelectedCell = -1;
+
+    int childCount() const override { return PartCount; }
+    QAccessibleInterface* child(int index) const override {
+        return index >= 0 && index < PartCount ? part(index) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override;
+    QAccessibleInterface* childAt(int x, int y) const override;
+    QAccessibleInterface* focusChild() const override;
+    QString text(QAccessible::Text kind) const override;
+    void* interface_cast(QAccessible::InterfaceType type) override;
+
+    // The table of days.
+    QAccessibleInterface* caption() const override { return part(TitleIndex); }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int row, int column) const override;
+    int selectedCellCount() const override { return selectedDayPart() ? 1 : 0; }
+    QList<QAccessibleInterface*> selectedCells() const override;
+    QString columnDescription(int column) const override;
+    QString rowDescription(int /*row*/) const override { return {}; }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    int columnCount() const override { return DaysPerWeek; }
+    int rowCount() const override { return WeeksShown; }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int /*column*/) const override { return false; }
+    bool isRowSelected(int /*row*/) const override { return false; }
+    bool selectRow(int /*row*/) override { return false; }
+    bool selectColumn(int /*column*/) override { return false; }
+    bool unselectRow(int /*row*/) override { return false; }
+    bool unselectColumn(int /*column*/) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent* /*event*/) override {}
+
+    // The selected date as read-only text.
+    void selection(int /*index*/, int* start, int* end) const override { *start = *end = -1; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int /*start*/, int /*end*/) override {}
+    void removeSelection(int /*index*/) override {}
+    void setSelection(int /*index*/, int /*start*/, int /*end*/) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int /*position*/) override {}
+    QString text(int start, int end) const override { return dateText().mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(dateText().size()); }
+    QRect characterRect(int /*offset*/) const override { return {}; }
+    int offsetAtPoint(const QPoint& /*point*/) const override { return -1; }
+    void scrollToSubstring(int /*start*/, int /*end*/) override {}
+    QString attributes(int /*offset*/, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+private:
+    QString dateText() const {
+        const TMonthCalendar* widget = calendar();
+        return widget ? widget->selectedDateText() : QString();
+    }
+
+    mutable std::array<QAccessibleInterface*, PartCount> parts_{};
+    mutable std::array<QAccessible::Id, PartCount> ids_{};
+};
+
+// -- the parts ---------------------------------------------------------------------------------
+
+bool CalendarPart::isValid() const {
+    return calendar_->isValid() && calendar_->calendar();
+}
+
+QWindow* CalendarPart::window() const {
+    return calendar_->window();
+}
+
+QAccessibleInterface* CalendarPart::parent() const {
+    return calendar_;
+}
+
+TMonthCalendar& CalendarPart::widget() const {
+    return *calendar_->calendar();
+}
+
+QRect CalendarPart::rect() const {
+    if (!isValid())
+        return {};
+    const QRect local = localRect();
+    return local.isEmpty() ? QRect() : QRect(widget().mapToGlobal(local.topLeft()), local.size());
+}
+
+QAccessible::State CalendarPart::state() const {
+    QAccessible::State state;
+    if (!isValid())
+        return state;
+    const TMonthCalendar& shown = widget();
+    state.invisible = !shown.isVisible() || localRect().isEmpty();
+    state.disabled = !shown.isEnabled();
+    return state;
+}
+
+QString CalendarButton::text(QAccessible::Text kind) const {
+    if (kind != QAccessible::Name || !isValid())
+        return {};
+    const TMonthCalendar& shown = widget();
+    switch (kind_) {
+    case Kind::PreviousMonth:
+        return QString::fromUtf16(WordsOf(shown).previousMonth);
+    case Kind::NextMonth:
+        return QString::fromUtf16(WordsOf(shown).nextMonth);
+    case Kind::Today:
+        if (const QDate today = TMonthCalendar::today(); today.isValid())
+            return shown.todayText(today);
+        return {};
+    }
+    return {};
+}
+
+QRect CalendarButton::localRect() const {
+    switch (kind_) {
+    case Kind::PreviousMonth:
+        return widget().previousArrowRect();
+    case Kind::NextMonth:
+        return widget().nextArrowRect();
+    case Kind::Today:
+        return widget().footerRect();
+    }
+    return {};
+}
+
+void CalendarButton::doAction(const QString& name) {
+    if (name != pressAction() || !isValid() || !widget().isEnabled())
+        return;
+    TMonthCalendar* shown = &widget();
+    switch (kind_) {
+    case Kind::PreviousMonth:
+    case Kind::NextMonth: {
+        const int months = kind_ == Kind::NextMonth ? 1 : -1;
+        RunAfterRequest(shown, [shown, months] { shown->turnPage(months); });
+        break;
+    }
+    case Kind::Today:
+        RunAfterRequest(shown, [shown] { shown->setSelectedDate(TMonthCalendar::today()); });
+        break;
+    }
+}
+
+QString CalendarTitle::text(QAccessible::Text kind) const {
+    return kind == QAccessible::Name && isValid() ? widget().titleText() : QString();
+}
+
+QString CalendarWeekday::text(QAccessible::Text kind) const {
+    if (kind != QAccessible::Name || !isValid())
+        return {};
+    const TMonthCalendar& shown = widget();
+    return shown.dateLocale().standaloneDayName(DayOfColumn(shown, column_), QLocale::LongFormat);
+}
+
+QString CalendarDay::text(QAccessible::Text kind) const {
+    if (!isValid() || localRect().isEmpty()) // a day out of the calendar's years stays blank
+        return {};
+    const TMonthCalendar& shown = widget();
+    const QDate day = date();
+    switch (kind) {
+    case QAccessible::Name:
+        return shown.dateLocale().toString(day, DayFormat(shown.dateLocale()));
+    case QAccessible::Description:
+        return day == TMonthCalendar::today() ? QString::fromUtf16(WordsOf(shown).today)
+                                              : QString();
+    default:
+        return {};
+    }
+}
+
+QAccessible::State CalendarDay::state() const {
+    QAccessible::State state = CalendarPart::state();
+    if (!isValid())
+        return state;
+    state.selectable = true;
+    state.focusable = true;
+    state.selected = isSelected();
+    state.focused = state.selected && widget().hasFocus();
+    return state;
+}
+
+void* CalendarDay::interface_cast(QAccessible::InterfaceType type) {
+    switch (type) {
+    case QAccessible::TableCellInterface:
+        return static_cast<QAccessibleTableCellInterface*>(this);
+    case QAccessible::ActionInterface:
+        return static_cast<QAccessibleActionInterface*>(this);
+    default:
+        return nullptr;
+    }
+}
+
+QList<QAccessibleInterface*> CalendarDay::columnHeaderCells() const {
+    return {calendar_->part(FirstWeekdayIndex + columnIndex())};
+}
+
+QAccessibleInterface* CalendarDay::table() const {
+    return calendar_;
+}
+
+void CalendarDay::doAction(const QString& name) {
+    if (name != pressAction() || !isValid() || !widget().isEnabled())
+        return;
+    TMonthCalendar* shown = &widget();
+    const QDate day = date();
+    RunAfterRequest(shown, [shown, day] { shown->setSelectedDate(day); });
+}
+
+// -- the calendar ------------------------------------------------------------------------------
+
+QAccessibleInterface* AccessibleMonthCalendar::part(int index) const {
+    if (index < 0 || index >= PartCount)
+        return nullptr;
+    if (!hasParts()) {
+        auto* self = const_cast<AccessibleMonthCalendar*>(this);
+        for (int i = 0; i < PartCount; ++i) {
+            QAccessibleInterface* made = nullptr;
+            if (i == PreviousArrowIndex)
+                made = new CalendarButton(self, CalendarButton::Kind::PreviousMonth);
+            else if (i == TitleIndex)
+                made = new CalendarTitle(self);
+            else if (i == NextArrowIndex)
+                made = new CalendarButton(self, CalendarButton::Kind::NextMonth);
+            else if (i < FirstDayIndex)
+                made = new CalendarWeekday(self, i - FirstWeekdayIndex);
+            else if (i < FooterIndex)
+                made = new CalendarDay(self, i - FirstDayIndex);
+            else
+                made = new CalendarButton(self, CalendarButton::Kind::Today);
+            const auto at = static_cast<std::size_t>(i);
+            parts_[at] = made;
+            ids_[at] = QAccessible::registerAccessibleInterface(made);
+        }
+        if (const TMonthCalendar* widget = calendar())
+            self->toldSelectedCell = CellOf(*widget, widget->selectedDate());
+    }
+    return parts_[static_cast<std::size_t>(index)];
+}
+
+int AccessibleMonthCalendar::indexOfChild(const QAccessibleInterface* child) const {
+    if (!hasParts())
+        return -1;
+    for (int i = 0; i < PartCount; ++i)
+        if (parts_[static_cast<std::size_t>(i)] == child)
+            return i;
+    return -1;
+}
+
+QAccessibleInterface* AccessibleMonthCalendar::childAt(int x, int y) const {
+    for (int i = 0; i < PartCount; ++i)
+        if (QAccessibleInterface* candidate = part(i); candidate->rect().contains(x, y))
+            return candidate;
+    return nullptr;
+}
+
+QAccessibleInterface* AccessibleMonthCalendar::focusChild() const {
+    const TMonthCalendar* widget = calendar();
+    if (!widget || !widget->hasFocus())
+        return nullptr;
+    return selectedDayPart();
+}
+
+QString AccessibleMonthCalendar::text(QAccessible::Text kind) const {
+    if (kind == QAccessible::Value)
+        return dateText();
+    return QAccessibleWidget::text(kind);
+}
+
+void* AccessibleMonthCalendar::interface_cast(QAccessible::InterfaceType type) {
+    switch (type) {
+    case QAccessible::TableInterface:
+        return static_cast<QAccessibleTableInterface*>(this);
+    case QAccessible::TextInterface:
+        return static_cast<QAccessibleTextInterface*>(this);
+    default:
+        return QAccessibleWidget::interface_cast(type);
+    }
+}
+
+QAccessibleInterface* AccessibleMonthCalendar::cellAt(int row, int column) const {
+    if (row < 0 || row >= WeeksShown || column < 0 || column >= DaysPerWeek)
+        return nullptr;
+    return dayPart(row * DaysPerWeek + column);
+}
+
+QList<QAccessibleInterface*> AccessibleMonthCalendar::selectedCells() const {
+    if (QAccessibleInterface* selected = selectedDayPart())
+        return {selected};
+    return {};
+}
+
+QString AccessibleMonthCalendar::columnDescription(int column) const {
+    if (column < 0 || column >= DaysPerWeek)
+        return {};
+    return part(FirstWeekdayIndex + column)->text(QAccessible::Name);
+}
+
+// -- what the calendar tells ------------------------------------------------------------------
+
+AccessibleMonthCalendar* AccessibleOf(TMonthCalendar& calendar) {
+    return dynamic_cast<AccessibleMonthCalendar*>(QAccessible::queryAccessibleInterface(&calendar));
+}
+
+void Tell(QAccessibleInterface* about, QAccessible::Event what) {
+    QAccessibleEvent event(about, what);
+    QAccessible::updateAccessibility(&event);
+}
+
+// Moves the selected state from the cell last told to the cell of the selected day, if either
+// changed; a page turn moves it as much as a new selection does.
+void TellSelectedCell(AccessibleMonthCalendar& accessible, TMonthCalendar& calendar) {
+    const int selected = CellOf(calendar, calendar.selectedDate());
+    const int told = accessible.toldSelectedCell;
+    accessible.toldSelectedCell = selected;
+    if (told >= 0 && told != selected)
+        Tell(accessible.dayPart(told), QAccessible::SelectionRemove);
+    if (selected >= 0)
+        Tell(accessible.dayPart(selected), QAccessible::SelectionAdd);
+}
+
+void TellFocusedDay(AccessibleMonthCalendar& accessible) {
+    if (QAccessibleInterface* day = accessible.selectedDayPart())
+        Tell(day, QAccessible::Focus);
+}
+
+} // namespace
+
+QAccessibleInterface* NewAccessibleMonthCalendar(QWidget* calendar) {
+    return new AccessibleMonthCalendar(calendar);
+}
+
+void CalendarPageTurned(TMonthCalendar& calendar) {
+    if (!QAccessible::isActive())
+        return;
+    AccessibleMonthCalendar* accessible = AccessibleOf(calendar);
+    if (!accessible || !accessible->hasParts()) // nobody has read the page yet
+        return;
+    Tell(accessible->part(TitleIndex), QAccessible::NameChanged);
+    for (int cell = 0; cell < DaysShown; ++cell) {
+        Tell(accessible->dayPart(cell), QAccessible::NameChanged);
+        Tell(accessible->dayPart(cell), QAccessible::DescriptionChanged);
+    }
+    TellSelectedCell(*accessible, calendar);
+}
+
+void CalendarSelectionMoved(TMonthCalendar& calendar, QDate previous) {
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleTextUpdateEvent text(&calendar, 0, calendar.dateText(previous),
+                                    calendar.selectedDateText());
+    QAccessible::updateAccessibility(&text);
+    AccessibleMonthCalendar* accessible = AccessibleOf(calendar);
+    // Cells nobody has read need no news, unless one of them is to take the focus.
+    if (!accessible || (!accessible->hasParts() && !calendar.hasFocus()))
+        return;
+    TellSelectedCell(*accessible, calendar);
+    if (calendar.hasFocus())
+        TellFocusedDay(*accessible);
+}
+
+void CalendarFocused(TMonthCalendar& calendar) {
+    if (!QAccessible::isActive())
+        return;
+    // Qt tells of the calendar's focus after this focus-in returns; the day's comes after it.
+    QTimer::singleShot(0, &calendar, [&calendar] {
+        if (AccessibleMonthCalendar* accessible = AccessibleOf(calendar);
+            accessible && calendar.hasFocus())
+            TellFocusedDay(*accessible);
+    });
+}
+
+} // namespace ui::accessibility
