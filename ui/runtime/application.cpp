@@ -4,6 +4,7 @@
 #include "ui/runtime/app_title.h"
 #include "ui/runtime/error_report.h"
 #include "ui/runtime/focus_guard.h"
+#include "ui/runtime/qt_translation.h"
 
 #include <exception>
 
@@ -12,6 +13,7 @@ namespace ui {
 TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv) {
     SetApplicationTitle(ApplicationTitleFromPath(applicationFilePath()));
+    InstallQtTranslation(*this);
     accessibility::InstallAccessibleFactory();
 }
 
