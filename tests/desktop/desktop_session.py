@@ -13,11 +13,16 @@ closes, also when a test fails; a test that runs past its time limit raises in t
 same clean-up runs. Each started process also dies with the test process, should that be killed.
 Nothing is ever ended by name: other programs called Xvfb or openbox may be someone else's.
 
+session.accessibility_reader() reads the session's accessibility bus as a screen reader does
+(AccessibilityReader: trees, actions, events; find_node picks nodes of a tree), and
+screen_reader.ScreenReader runs Orca in the session.
+
 Where a server cannot start (not installed, or it does not answer), SessionError says which and
 the test fails: these tests never pass without a desktop under them.
 """
 
 import ctypes
+import json
 import os
 import select
 import shutil
@@ -91,6 +96,15 @@ def _end_group(process):
     """Ends a process started by the session and all it started, by its process group id."""
     if process is None:
         return
+    try:
+        _signal_group_until_ended(process)
+    finally:
+        for pipe in (process.stdin, process.stdout):
+            if pipe is not None:
+                pipe.close()
+
+
+def _signal_group_until_ended(process):
     group = process.pid  # the leader of its own group, see _own_group_dying_with_parent
     for sig in (signal.SIGTERM, signal.SIGKILL):
         try:
@@ -130,7 +144,10 @@ class Program:
                 raise SessionError(f"the program ended with status {self.process.returncode} "
                                    f"before showing a window:\n{self.output()}")
             return self.session.mapped_window_of(self.pid)
-        return wait_until(mapped, seconds, "the program showed no window")
+        try:
+            return wait_until(mapped, seconds, "the program showed no window")
+        except SessionError as e:
+            raise SessionError(f"{e}; it is still running, and wrote:\n{self.output()}") from None
 
     def close(self, seconds=SERVER_START_SECONDS):
         """Asks the window to close, as the title bar's close button does; the exit status."""
@@ -226,15 +243,20 @@ class DesktopSession:
             env["DBUS_SESSION_BUS_ADDRESS"] = self.bus_address
         return env
 
-    def spawn(self, argv, env=None, pass_fds=()):
+    def spawn(self, argv, env=None, pass_fds=(), pipes=False, log_name=None):
         """Starts a helper process of the session (ended with it) in the session's environment
-        plus env; its output goes to a log file of the session's directory."""
+        plus env; its output goes to a log file of the session's directory (log_name, or the
+        name of its executable). With pipes, its standard input and output are pipes to the
+        caller instead, and only its standard error goes to the log."""
         full_env = self.base_environment()
         full_env.update(env or {})
-        log = open(self.path(os.path.basename(argv[0]) + ".log"), "ab")
+        log = open(self.path((log_name or os.path.basename(argv[0])) + ".log"), "ab")
         try:
-            process = subprocess.Popen(argv, env=full_env, stdin=subprocess.DEVNULL, stdout=log,
-                                       stderr=subprocess.STDOUT, pass_fds=pass_fds,
+            process = subprocess.Popen(argv, env=full_env,
+                                       stdin=subprocess.PIPE if pipes else subprocess.DEVNULL,
+                                       stdout=subprocess.PIPE if pipes else log,
+                                       stderr=log if pipes else subprocess.STDOUT,
+                                       pass_fds=pass_fds,
                                        preexec_fn=_own_group_dying_with_parent)
         except FileNotFoundError:
             raise SessionError(f"{argv[0]} is not installed: the desktop tests need it") from None
@@ -242,6 +264,10 @@ class DesktopSession:
             log.close()
         self._processes.append(process)
         return process
+
+    def end(self, process):
+        """Ends a helper process of the session before the session ends, by its process group."""
+        _end_group(process)
 
     def log(self, name):
         """What a helper process of the session wrote, by the name of its executable."""
@@ -339,6 +365,10 @@ class DesktopSession:
         if not reply or '"' not in reply:
             return None
         return reply.split('"')[1]
+
+    def accessibility_reader(self):
+        """An AccessibilityReader on this session's accessibility bus."""
+        return AccessibilityReader(self)
 
     def set_accessibility_enabled(self, enabled):
         """Says on the session bus that assistive technology listens (or no longer does), as a
@@ -445,6 +475,113 @@ class DesktopSession:
         if result.returncode != 0:
             raise SessionError(f"xdotool {' '.join(map(str, args))}: {result.stderr.strip()}")
         return result.stdout
+
+
+class AccessibilityReader:
+    """The session's programs as a screen reader reads them from the accessibility bus: their
+    tree of accessible objects, their actions and the events they send. The reading is done by
+    atspi_reader.py (pyatspi, Debian's python3-pyatspi) in a process of the session, which
+    ends with it; see that module for what a node holds.
+
+        reader = session.accessibility_reader()
+        window = reader.tree(program.pid)["children"][0]
+        spinner = find_node(window, role="spin button")
+        reader.action(program.pid, spinner["path"], "Increase")
+        reader.listen("object:state-changed:focused"); ... reader.events(wait=5, count=1)
+    """
+
+    REPLY_SECONDS = 30
+
+    def __init__(self, session):
+        address = session.accessibility_bus_address()
+        if not address:
+            raise SessionError("the session has no accessibility bus to read")
+        script = os.path.join(os.path.dirname(os.path.abspath(__file__)), "atspi_reader.py")
+        self.process = session.spawn(["/usr/bin/python3", "-B", script],
+                                     env={"AT_SPI_BUS_ADDRESS": address}, pipes=True,
+                                     log_name="atspi_reader")
+        self.session = session
+
+    def request(self, op, **fields):
+        """Sends one request; its answer, or SessionError with the reader's own message."""
+        if self.process.poll() is not None:
+            raise SessionError(f"the accessibility reader ended:\n{self.session.log('atspi_reader')}")
+        line = json.dumps(dict(op=op, **fields), ensure_ascii=False) + "\n"
+        self.process.stdin.write(line.encode())
+        self.process.stdin.flush()
+        ready, _, _ = select.select([self.process.stdout], [], [], self.REPLY_SECONDS)
+        answer = self.process.stdout.readline() if ready else b""
+        if not answer:
+            raise SessionError(f"the accessibility reader gave no answer to {op}:\n"
+                               f"{self.session.log('atspi_reader')}")
+        reply = json.loads(answer)
+        if not reply.pop("ok"):
+            raise SessionError(f"accessibility reader, {op} {fields}: {reply['error']}")
+        return reply
+
+    def tree(self, pid, path=(), depth=-1):
+        """The node at path (child indexes) under the program's application object, with its
+        descendants to depth (all of them when negative)."""
+        return self.request("tree", pid=pid, path=list(path), depth=depth)["node"]
+
+    def wait_for_tree(self, pid, seconds=SERVER_START_SECONDS):
+        """The program's tree once its window is on the bus."""
+        def window():
+            try:
+                root = self.tree(pid)
+            except SessionError:
+                return None
+            return root if root.get("children") else None
+        return wait_until(window, seconds, "the program's window did not appear on the bus")
+
+    def action(self, pid, path, name):
+        """Does the action of that name of the node at path."""
+        return self.request("action", pid=pid, path=list(path), name=name)["done"]
+
+    def text(self, pid, path):
+        """(text, caret offset) of the node at path."""
+        reply = self.request("text", pid=pid, path=list(path))
+        return reply["text"], reply["caret"]
+
+    def listen(self, *types):
+        """Collects from now on the events of these AT-SPI types ("object:state-changed:focused",
+        "focus:", ...)."""
+        self.request("listen", types=list(types))
+
+    def events(self, wait=0, type=None, count=1):
+        """The events collected since the last call, after waiting up to wait seconds until
+        count of them are of type (a prefix of the event's type)."""
+        return self.request("events", wait=wait, type=type, count=count)["events"]
+
+
+def find_nodes(node, **match):
+    """The nodes of the tree, node included, whose fields equal all of match (role="table
+    cell", name=...); a callable value is a test of the field instead."""
+    found = []
+
+    def matches(n):
+        for key, wanted in match.items():
+            value = n.get(key)
+            if not (wanted(value) if callable(wanted) else value == wanted):
+                return False
+        return True
+
+    def walk(n):
+        if matches(n):
+            found.append(n)
+        for child in n.get("children", ()):
+            walk(child)
+    walk(node)
+    return found
+
+
+def find_node(node, **match):
+    """The one node that find_nodes finds; AssertionError when there are none or several."""
+    found = find_nodes(node, **match)
+    if len(found) != 1:
+        raise AssertionError(f"{len(found)} nodes match {match}: "
+                             f"{[(n['role'], n['name']) for n in found]}")
+    return found[0]
 
 
 class TimeLimit:

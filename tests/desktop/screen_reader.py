@@ -1,0 +1,103 @@
+"""Orca, Debian's screen reader, in a desktop session (desktop_session.DesktopSession with
+accessibility=True), with speech and braille off: what it would say is in its debug log.
+
+    reader = ScreenReader(session)                  # started; ended with the session
+    start = reader.wait_for_focus("check box", "Таймер")  # the focus Orca found at its start
+    session.xdotool("key", "--window", window.id, "Tab")
+    change = reader.wait_for_focus("check box", "Календарь и часы", after=start.index + 1)
+    change.notify, change.spoken                    # whether Orca presented it, what it said
+
+Orca runs with its own settings folder and debug file in the session's directory, through
+orca_launcher.py (see there why not through its command directly); it is ended by its process
+group when the session closes, like every process of the session.
+"""
+
+import os
+import re
+import time
+
+from desktop_session import SessionError, wait_until
+
+START_SECONDS = 30
+
+_FOCUS = re.compile(r"ORCA: Changing locusOfFocus from .* to \[(?P<role>[^|\]]*) \| "
+                    r"(?P<name>.*)\]\. Notify: (?P<notify>True|False)\s*$")
+_SPEECH = re.compile(r"SPEECH OUTPUT: '(?P<text>.*)' ?\{")
+
+
+class FocusChange:
+    """Orca moved its focus to an object: its role and name as Orca logged them, whether it
+    presented the change, and every utterance it made until its next focus change."""
+
+    def __init__(self, index, role, name, notify):
+        self.index = index  # its place among Orca's focus changes, from 0
+        self.role = role
+        self.name = name
+        self.notify = notify
+        self.spoken = []
+
+    def said(self, text):
+        """Whether text is part of something Orca said at this focus."""
+        return any(text in utterance for utterance in self.spoken)
+
+    def __repr__(self):
+        return f"[{self.role} | {self.name}] notify={self.notify} spoken={self.spoken}"
+
+
+class ScreenReader:
+    def __init__(self, session, env=None):
+        self.session = session
+        self.log_path = session.path("orca-debug.log")
+        prefs = session.path("orca-prefs")
+        os.makedirs(prefs, exist_ok=True)
+        launcher = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca_launcher.py")
+        self.process = session.spawn(
+            ["/usr/bin/python3", "-B", launcher, "--debug-file", self.log_path, "-u", prefs,
+             "-d", "speech", "-d", "braille"], env=env, log_name="orca")
+
+    def end(self):
+        """Ends Orca, before its session ends."""
+        self.session.end(self.process)
+
+    def log(self):
+        try:
+            with open(self.log_path, encoding="utf-8", errors="replace") as f:
+                return f.read()
+        except FileNotFoundError:
+            return ""
+
+    def focus_changes(self):
+        """Every focus change Orca logged so far, in order, with what it said at each."""
+        changes = []
+        for line in self.log().splitlines():
+            focus = _FOCUS.search(line)
+            if focus:
+                changes.append(FocusChange(len(changes), focus["role"], focus["name"],
+                                           focus["notify"] == "True"))
+                continue
+            speech = _SPEECH.search(line)
+            if speech and changes:
+                changes[-1].spoken.append(speech["text"])
+        return changes
+
+    def wait_for_focus(self, role, name, after=0, seconds=START_SECONDS):
+        """The first focus change to [role | name] after the first `after` changes, once Orca
+        has finished presenting it (its next log entries have been written)."""
+        def found():
+            if self.process.poll() is not None:
+                raise SessionError(f"Orca ended with status {self.process.returncode}:\n"
+                                   f"{self.session.log('orca')}")
+            for change in self.focus_changes()[after:]:
+                if change.role == role and change.name == name:
+                    return change
+            return None
+        try:
+            index = wait_until(found, seconds, f"Orca did not move to [{role} | {name}]").index
+        except SessionError as e:
+            raise SessionError(f"{e}; it moved to {self.focus_changes()[after:]}") from None
+        # What Orca says at a focus change is logged right after it; give it a moment.
+        size = -1
+        while size != len(self.log()):
+            size = len(self.log())
+            time.sleep(0.15)
+        return self.focus_changes()[index]
