@@ -62,10 +62,10 @@ core::LocaleSettings ReadSystemLocaleSettings() {
     return LocaleSettingsFor(TimeLocaleFromEnvironment(), NumericLocaleFromEnvironment());
 }
 
-LocaleWatcher::LocaleWatcher(std::function<void()> onChange, QObject* parent)
+LocaleWatcher::LocaleWatcher(OnChange onChange, QObject* parent)
     : QObject(parent)
     , onChange_(std::move(onChange)) {
-    core::SetCurrentLocaleSettings(ReadSystemLocaleSettings());
+    Read();
     if (QCoreApplication* app = QCoreApplication::instance())
         app->installEventFilter(this);
 }
@@ -76,10 +76,15 @@ bool LocaleWatcher::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
+void LocaleWatcher::Read() {
+    timeLocale_ = TimeLocaleFromEnvironment();
+    core::SetCurrentLocaleSettings(LocaleSettingsFor(timeLocale_, NumericLocaleFromEnvironment()));
+}
+
 void LocaleWatcher::Reload() {
-    core::SetCurrentLocaleSettings(ReadSystemLocaleSettings());
+    Read();
     if (onChange_)
-        onChange_();
+        onChange_(timeLocale_);
 }
 
 } // namespace ui

@@ -58,12 +58,11 @@ TForm1::TForm1(QWidget* parent)
     Timer2 = new ui::TTimer(this);
     Timer2->SetEnabled(false);
 
-    // The masked field's separator cell follows the locale, at start and after a change.
-    const auto showSeparator = [this] {
-        MaskEdit1->setTimeSeparator(FromUtf8(core::CurrentLocaleSettings().timeSeparator));
-    };
-    localeWatcher_ = new ui::LocaleWatcher(showSeparator, this);
-    showSeparator();
+    // The system's locale reaches the window's controls from here alone, at start and after a
+    // change.
+    localeWatcher_ = new ui::LocaleWatcher(
+        [this](const QLocale& timeLocale) { ApplySystemLocale(timeLocale); }, this);
+    ApplySystemLocale(localeWatcher_->timeLocale());
 
     ApplyTabOrder();
     WireEvents();
@@ -140,6 +139,13 @@ void TForm1::WireEvents() {
     });
     Timer1->SetOnTimer([this] { Timer1Timer(Timer1); });
     Timer2->SetOnTimer([this] { Timer2Timer(Timer2); });
+}
+
+// The masked field's separator cell is the locale's time separator; the calendar takes the
+// locale that formats dates as its own, for its names, its first weekday and its footer.
+void TForm1::ApplySystemLocale(const QLocale& timeLocale) {
+    MaskEdit1->setTimeSeparator(FromUtf8(core::CurrentLocaleSettings().timeSeparator));
+    MonthCalendar1->setLocale(timeLocale);
 }
 
 void TForm1::SetColor(ui::TColor color) {

@@ -2,7 +2,6 @@
 
 #include "core/clock.h"
 #include "core/date_ops.h"
-#include "ui/system_locale.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -268,13 +267,13 @@ QRect TMonthCalendar::footerRect() const {
 }
 
 QString TMonthCalendar::todayText(QDate today) const {
-    const QString prefix = timeLocale_.language() == QLocale::Russian ? QStringLiteral("Сегодня: ")
-                                                                      : QStringLiteral("Today: ");
-    return prefix + timeLocale_.toString(today, QLocale::ShortFormat);
+    const QString prefix = locale().language() == QLocale::Russian ? QStringLiteral("Сегодня: ")
+                                                                   : QStringLiteral("Today: ");
+    return prefix + locale().toString(today, QLocale::ShortFormat);
 }
 
 QString TMonthCalendar::selectedDateText() const {
-    return timeLocale_.toString(selected_, QLocale::LongFormat);
+    return locale().toString(selected_, QLocale::LongFormat);
 }
 
 QSize TMonthCalendar::minimumSizeHint() const {
@@ -291,9 +290,10 @@ QSize TMonthCalendar::sizeHint() const {
     int nameWidth = metrics.horizontalAdvance(QStringLiteral("00"));
     for (const QString& name : dayNames_)
         nameWidth = std::max(nameWidth, metrics.horizontalAdvance(name));
+    const QLocale dates = locale();
     int monthWidth = 0;
     for (int month = 1; month <= MonthsPerYear; ++month)
-        monthWidth = std::max(monthWidth, metrics.horizontalAdvance(timeLocale_.standaloneMonthName(
+        monthWidth = std::max(monthWidth, metrics.horizontalAdvance(dates.standaloneMonthName(
                                               month, QLocale::LongFormat)));
     const int titleWidth =
         monthWidth + metrics.horizontalAdvance(QStringLiteral(" 0000")) + 2 * rowHeight;
@@ -301,14 +301,15 @@ QSize TMonthCalendar::sizeHint() const {
     return {std::max(titleWidth, gridWidth) + 2 * padding, RowCount * rowHeight};
 }
 
-// The first day of the week and the names come from the locale that formats dates (LC_TIME).
+// The first day of the week and the names come from the calendar's locale, which it takes as
+// any widget does: set on it, inherited from its window, or the application's default.
 void TMonthCalendar::ApplyLocale() {
-    timeLocale_ = TimeLocaleFromEnvironment();
-    firstDay_ = timeLocale_.firstDayOfWeek();
+    const QLocale dates = locale();
+    firstDay_ = dates.firstDayOfWeek();
     for (int column = 0; column < DaysPerWeek; ++column) {
         const int day = (firstDay_ - 1 + column) % DaysPerWeek + 1;
         dayNames_[static_cast<std::size_t>(column)] =
-            timeLocale_.standaloneDayName(day, QLocale::ShortFormat);
+            dates.standaloneDayName(day, QLocale::ShortFormat);
     }
 }
 
@@ -547,7 +548,7 @@ void TMonthCalendar::paintEvent(QPaintEvent* /*event*/) {
     painter.setBrush(Qt::NoBrush);
     painter.setPen(text);
     const QRect titleBox = layout.TitleText();
-    const QString title = timeLocale_.standaloneMonthName(month_, QLocale::LongFormat) +
+    const QString title = locale().standaloneMonthName(month_, QLocale::LongFormat) +
                           QLatin1Char(' ') + QString::number(year_);
     DrawCentred(painter, metrics, titleBox, title);
 
