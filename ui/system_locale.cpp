@@ -1,11 +1,12 @@
 #include "ui/system_locale.h"
 
+#include "ui/core_boundary.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QString>
 
 #include <initializer_list>
-#include <string>
 
 namespace ui {
 
@@ -34,10 +35,6 @@ QLocale LocaleFromVariables(std::initializer_list<const char*> variables) {
             return LocaleFromPosixName(value);
     }
     return QLocale::c();
-}
-
-std::string ToUtf8(const QString& text) {
-    return text.toUtf8().toStdString();
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "core/today_names.h"
 #include "core/unit1_state.h"
 #include "ui/controls/ttimer.h"
+#include "ui/core_boundary.h"
 #include "ui/runtime/guarded.h"
 #include "ui/runtime/message_box.h"
 #include "ui/system_locale.h"
@@ -24,6 +25,9 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
+using ui::FromUtf8;
+using ui::ToUtf8;
+
 // The stand-in for the window's "MS Sans Serif": a sans-serif face of Debian's that covers
 // Cyrillic, at the same pixel heights.
 const QString WindowFontFamily = QStringLiteral("Liberation Sans");
@@ -33,13 +37,6 @@ constexpr int WindowFontPixels = 11;
 constexpr std::array<ui::TColor, 3> FormColors = {ui::clYellow, ui::clBtnFace, ui::clSkyBlue};
 
 const QString CountdownRefusal = QStringLiteral("Неккоректное время!");
-
-QString FromUtf8(const std::string& text) {
-    return QString::fromStdString(text);
-}
-std::string ToUtf8(const QString& text) {
-    return text.toStdString();
-}
 
 } // namespace
 

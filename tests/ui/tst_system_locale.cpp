@@ -5,6 +5,7 @@
 
 #include "core/locale_settings.h"
 #include "core/time_display.h"
+#include "ui/core_boundary.h"
 #include "ui/system_locale.h"
 
 #include <QWidget>
@@ -21,7 +22,7 @@ double Hms(int h, int m, int s) {
 }
 
 QString TimeText(double value, const core::LocaleSettings& settings) {
-    return QString::fromStdString(core::TimeDisplay(value, settings));
+    return ui::FromUtf8(core::TimeDisplay(value, settings));
 }
 
 } // namespace
@@ -128,10 +129,10 @@ void TstSystemLocale::readsTheLocale() {
     QCOMPARE(s.hourLeadingZero, leadingZero);
     QCOMPARE(s.twelveHourClock, twelveHour);
     QCOMPARE(s.designatorBefore, before);
-    QCOMPARE(QString::fromStdString(s.amText), am);
-    QCOMPARE(QString::fromStdString(s.pmText), pm);
-    QCOMPARE(QString::fromStdString(s.timeSeparator), separator);
-    QCOMPARE(QString::fromStdString(s.decimalSeparator), decimal);
+    QCOMPARE(ui::FromUtf8(s.amText), am);
+    QCOMPARE(ui::FromUtf8(s.pmText), pm);
+    QCOMPARE(ui::FromUtf8(s.timeSeparator), separator);
+    QCOMPARE(ui::FromUtf8(s.decimalSeparator), decimal);
     QCOMPARE(TimeText(Hms(0, 4, 59), s), at000459);
     QCOMPARE(TimeText(Hms(13, 4, 5), s), at130405);
 }
@@ -170,7 +171,7 @@ void TstSystemLocale::variablePrecedence() {
     SetEnvironment(lcAll, lcTime, lcNumeric, lang);
     const core::LocaleSettings s = ui::ReadSystemLocaleSettings();
     QCOMPARE(TimeText(Hms(13, 4, 5), s), at130405);
-    QCOMPARE(QString::fromStdString(s.decimalSeparator), decimal);
+    QCOMPARE(ui::FromUtf8(s.decimalSeparator), decimal);
 }
 
 void TstSystemLocale::timeLocaleDecidesTheFirstWeekday_data() {

@@ -10,6 +10,7 @@
 #include "core/locale_settings.h"
 #include "core/unit1_state.h"
 #include "ui/controls/ttimer.h"
+#include "ui/core_boundary.h"
 #include "ui/runtime/app_title.h"
 #include "ui/system_locale.h"
 #include "ui/tform1.h"
@@ -228,7 +229,7 @@ void TstTform1::stateAtStart() {
     QCOMPARE(focused(), form_->CheckBox1);
     QCOMPARE(form_->Label2->text(), QStringLiteral("Time"));
     QCOMPARE(form_->Label4->text(), QStringLiteral("Timer"));
-    const QString separator = QString::fromStdString(core::CurrentLocaleSettings().timeSeparator);
+    const QString separator = ui::FromUtf8(core::CurrentLocaleSettings().timeSeparator);
     QCOMPARE(form_->MaskEdit1->fieldText(), "  " + separator + "  ");
     QCOMPARE(form_->ListBox1->currentRow(), -1);
     QVERIFY(form_->ListBox1->selectedItems().isEmpty());

@@ -2,6 +2,7 @@
 
 #include "core/clock.h"
 #include "core/date_ops.h"
+#include "ui/core_boundary.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -22,17 +23,12 @@ namespace ui {
 
 namespace {
 
-// QDate's Julian day number of 30 December 1899, day 0 of a TDateTimeValue.
-constexpr qint64 JulianDayOfDayZero = 2415019;
-
 // The calendar shows the proleptic Gregorian years 1 to 9999, the years a date can be built in.
 constexpr int FirstYear = 1;
 constexpr int LastYear = 9999;
 constexpr int MonthsPerYear = 12;
 const QDate FirstDay(FirstYear, 1, 1);
 const QDate LastDay(LastYear, 12, 31);
-// Day 0 of a TDateTimeValue, shown when the clock cannot say what today is.
-const QDate DayZero(1899, 12, 30);
 
 constexpr int DaysPerWeek = 7;
 constexpr int WeeksShown = 6;
@@ -50,16 +46,10 @@ constexpr QRgb TodayMarkRgb = 0xc81010;
 
 const char* const RefusedDateMessage = "Failed to set calendar date or time";
 
-// The day of a value, as the program's date operations split it; invalid before year 1.
-QDate DayOf(core::TDateTimeValue value) {
-    const core::DateParts parts = core::SplitDate(value);
-    return QDate(parts.year, parts.month, parts.day);
-}
-
 // Today from the program's clock, which tests can set; no mark when the clock cannot say.
 QDate Today() noexcept {
     try {
-        return DayOf(core::Today());
+        return DateOf(core::Today());
     } catch (...) {
         return {};
     }
@@ -212,7 +202,8 @@ TMonthCalendar::TMonthCalendar(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     ApplyLocale();
     const QDate today = Today();
-    selected_ = IsShowable(today) ? today : DayZero;
+    // Day zero when the clock cannot say what today is.
+    selected_ = IsShowable(today) ? today : DayZero();
     year_ = selected_.year();
     month_ = selected_.month();
 }
@@ -222,11 +213,11 @@ TMonthCalendar::~TMonthCalendar() {
 }
 
 core::TDate TMonthCalendar::Date() const {
-    return static_cast<core::TDate>(selected_.toJulianDay() - JulianDayOfDayZero);
+    return DayNumberOf(selected_);
 }
 
 void TMonthCalendar::SetDate(core::TDate date) {
-    const QDate day = DayOf(date);
+    const QDate day = DateOf(date);
     if (!IsShowable(day))
         throw std::runtime_error(RefusedDateMessage);
     SelectAndShow(day);
