@@ -10,11 +10,11 @@
 // a click has given the calendar the focus.
 
 #include "core/date_time.h"
+#include "ui/controls/window_block_watch.h"
 
 #include <QBasicTimer>
 #include <QColor>
 #include <QDate>
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -75,7 +75,6 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -110,10 +109,11 @@ private:
     int repeatMonths_ = 0;
     bool repeating_ = false;
     bool pointerOnArrow_ = false;
-    // The window that learns first when a modal box blocks it, watched while an arrow is held.
-    QPointer<QWidget> watchedWindow_;
 
     int wheelRemainder_ = 0; // of a notch, for wheels that turn in smaller steps
+
+    // A modal box opened meanwhile takes the release: the held arrow lets go.
+    WindowBlockWatch blockWatch_{this, [this] { StopRepeat(); }};
 };
 
 } // namespace ui

@@ -154,31 +154,6 @@ void TUpDown::resizeEvent(QResizeEvent* event) {
     downButton_->setGeometry(0, upHeight, width(), height() - upHeight);
 }
 
-void TUpDown::showEvent(QShowEvent* event) {
-    WatchWindow();
-    QWidget::showEvent(event);
-}
-
-bool TUpDown::event(QEvent* event) {
-    if (event->type() == QEvent::ParentChange)
-        WatchWindow();
-    else if (event->type() == QEvent::WindowBlocked) // the spinner is a window of its own
-        ReleaseArrows();
-    return QWidget::event(event);
-}
-
-// The window learns that a modal box blocks it; the spinner learns it from there.
-void TUpDown::WatchWindow() {
-    QWidget* top = window();
-    if (top == watchedWindow_)
-        return;
-    if (watchedWindow_)
-        watchedWindow_->removeEventFilter(this);
-    watchedWindow_ = top;
-    if (top != this)
-        top->installEventFilter(this);
-}
-
 // A step whose handler opens a modal box leaves the arrow down with its repeat running: the
 // release goes to the box. Letting the arrow go stops the repeat, so no step runs behind the
 // box and none after it.
@@ -189,10 +164,6 @@ void TUpDown::ReleaseArrows() {
 }
 
 bool TUpDown::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::WindowBlocked && watched == watchedWindow_) {
-        ReleaseArrows();
-        return false;
-    }
     // Compared as a plain object: while the edit is being destroyed it is no longer a QLineEdit,
     // and reading the guarded pointer as one would be undefined.
     if (watched != associateObject_)
