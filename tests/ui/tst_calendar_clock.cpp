@@ -58,7 +58,7 @@ void TstCalendarClock::cleanup() {
 void TstCalendarClock::clockShowsTimeAfterItsFirstTick() {
     start({2014, 1, 28, 9, 30, 0, 999});
     QCOMPARE(form()->Label2->text(), QStringLiteral("Time"));
-    form()->Timer1->Tick();
+    form()->Timer1->tick();
     const QString shown = ui::FromUtf8(core::TimeDisplay(570.0 / 1440));
     QCOMPARE(form()->Label2->text(), shown); // the milliseconds are cut, not rounded
     QCOMPARE(form()->Label2->pos(), QPoint(146, 83));
@@ -66,7 +66,7 @@ void TstCalendarClock::clockShowsTimeAfterItsFirstTick() {
     // The clock runs on behind a hidden group.
     window_input::ClickMark(form()->CheckBox2);
     now().minute = 31;
-    form()->Timer1->Tick();
+    form()->Timer1->tick();
     QCOMPARE(form()->Label2->text(), ui::FromUtf8(core::TimeDisplay(571.0 / 1440)));
 }
 
@@ -168,7 +168,7 @@ void TstCalendarClock::acrossMidnight() {
     start({2014, 1, 31, 23, 59, 59, 500});
     const std::string dayAtStart = core::DayName;
     window_->clock().set({2014, 2, 1, 0, 0, 0, 200});
-    form()->Timer1->Tick();
+    form()->Timer1->tick();
     QCOMPARE(form()->Label2->text(), ui::FromUtf8(core::TimeDisplay(0.0)));
     stepUp();
     QCOMPARE(form()->MonthCalendar1->selectedDate(), QDate(2015, 2, 1));
@@ -179,9 +179,9 @@ void TstCalendarClock::acrossMidnight() {
 
 void TstCalendarClock::clockJumpsBack() {
     start({2014, 1, 28, 9, 30, 0, 0});
-    form()->Timer1->Tick();
+    form()->Timer1->tick();
     now().hour = 8; // the system clock is set back an hour
-    form()->Timer1->Tick();
+    form()->Timer1->tick();
     QCOMPARE(form()->Label2->text(), ui::FromUtf8(core::TimeDisplay(510.0 / 1440)));
     stepUp();
     QCOMPARE(form()->MonthCalendar1->selectedDate(), QDate(2015, 1, 28));
@@ -207,7 +207,7 @@ void TstCalendarClock::extremeDaysAsToday() {
     QCOMPARE(form()->Edit1->text(), QString::number(year));
     QCOMPARE(form()->MonthCalendar1->selectedDate(), QDate(year, month, day));
     QCOMPARE(ui::FromUtf8(core::DayName), dayName);
-    form()->Timer1->Tick();
+    form()->Timer1->tick();
     QCOMPARE(form()->Label2->text(), ui::FromUtf8(core::TimeDisplay(86399.0 / 86400)));
     // The field holds no year of the spinner's range: the step starts from its own value.
     stepUp();

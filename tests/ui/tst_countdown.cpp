@@ -104,10 +104,10 @@ void TstCountdown::goStartsAndTicksCount() {
     QCOMPARE(core::CountdownValue, start);
     QCOMPARE(form()->Label4->text(), QStringLiteral("Timer")); // Go itself shows nothing
 
-    form()->Timer2->Tick();
+    form()->Timer2->tick();
     QCOMPARE(form()->Label4->text(), ShownAs(start - core::OneSecond));
     QCOMPARE(form()->Label4->size(), form()->Label4->sizeHint());
-    form()->Timer2->Tick();
+    form()->Timer2->tick();
     QCOMPARE(form()->Label4->text(), ShownAs(start - 2 * core::OneSecond));
 }
 
@@ -121,7 +121,7 @@ void TstCountdown::refusedTextKeepsARunningCountdown() {
     QFETCH(QString, typed);
     typeTime("0005");
     clickGo();
-    form()->Timer2->Tick();
+    form()->Timer2->tick();
     const double running = core::CountdownValue;
 
     typeTime(typed);
@@ -151,7 +151,7 @@ void TstCountdown::goWhileRunningKeepsTheRhythm() {
 void TstCountdown::stopKeepsValueAndLabel() {
     typeTime("0005");
     clickGo();
-    form()->Timer2->Tick();
+    form()->Timer2->tick();
     const QString shown = form()->Label4->text();
     const double value = core::CountdownValue;
 
@@ -192,7 +192,7 @@ void TstCountdown::keepsCountingWhileItsGroupIsHidden() {
     window_input::ClickMark(form()->CheckBox1);
     QVERIFY(form()->GroupBox2->isHidden());
     for (int i = 0; i < 3; ++i)
-        form()->Timer2->Tick();
+        form()->Timer2->tick();
     QVERIFY(form()->Timer2->Enabled());
     window_input::ClickMark(form()->CheckBox1);
     QVERIFY(form()->GroupBox2->isVisible());

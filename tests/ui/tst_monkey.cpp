@@ -155,9 +155,9 @@ void TstMonkey::oneEvent(QRandomGenerator& random) {
         const QString text = TypedTexts[random.bounded(TypedTexts.size())];
         window_input::TypeLetters(focus, text);
     } else if (kind < 93) {
-        form()->Timer1->Tick();
+        form()->Timer1->tick();
     } else if (form()->Timer2->Enabled()) {
-        form()->Timer2->Tick();
+        form()->Timer2->tick();
     } else {
         // Now and then the clock moves on, backwards too.
         today().second = (today().second + 59) % 60;

@@ -27,7 +27,7 @@ core::LocalInstant NoonOf(QDate day) {
 
 bool ShowsTodayMark(ui::TMonthCalendar& calendar) {
     const QImage image = calendar.grab().toImage();
-    const QRgb mark = ui::TMonthCalendar::TodayMarkColor().rgb();
+    const QRgb mark = ui::TMonthCalendar::todayMarkColor().rgb();
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             if (image.pixel(x, y) == mark)

@@ -365,15 +365,15 @@ void TstTform1::monthQuestion() {
 void TstTform1::errorInHandlerIsReported() {
     showForm();
     window_->clock().failWith("Clock stopped");
-    form()->Timer1->Tick();
+    form()->Timer1->tick();
     QTRY_COMPARE(closer().texts(), QStringList{"Clock stopped."});
     QCOMPARE(closer().boxes().first().icon, ui::MessageDialog::Icon::Stop);
     QCOMPARE(closer().boxes().first().caption, ui::ApplicationTitle());
-    QVERIFY2(form()->Timer1->IsTicking(), "the clock keeps running after a failed tick");
+    QVERIFY2(form()->Timer1->isTicking(), "the clock keeps running after a failed tick");
     QCOMPARE(form()->Label2->text(), QStringLiteral("Time"));
 
     window_->clock().set(window_input::TuesdayMorning());
-    form()->Timer1->Tick();
+    form()->Timer1->tick();
     QCOMPARE(form()->Label2->text().isEmpty(), false);
     QVERIFY(form()->Label2->text() != QStringLiteral("Time"));
 }
@@ -430,7 +430,7 @@ void TstTform1::aTickRepaintsOnlyItsLabel() {
         core::CountdownValue = 0.5; // 12:00:00
     window_->clock().set({2014, 1, 28, 9, 30, 10, 0});
     int& second = window_->clock().reading().second;
-    timer->Tick(); // the first text sets the label's size
+    timer->tick(); // the first text sets the label's size
     QTest::qWait(30);
 
     PaintRecorder paints;
@@ -441,7 +441,7 @@ void TstTform1::aTickRepaintsOnlyItsLabel() {
     QRegion labelPlaces = label->geometry();
     for (int i = 0; i < 5; ++i) {
         ++second;
-        timer->Tick();
+        timer->tick();
         labelPlaces += label->geometry();
         QTest::qWait(30);
     }

@@ -129,7 +129,7 @@ TMonthCalendar::TMonthCalendar(QWidget* parent)
     // Every pixel is painted from the calendar's own colours, so the parent's background,
     // the window colour among it, is never drawn underneath.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    ApplyLocale();
+    applyLocale();
     const QDate today = Today();
     // Day zero when the clock cannot say what today is.
     selected_ = IsShowable(today) ? today : DayZero();
@@ -138,7 +138,7 @@ TMonthCalendar::TMonthCalendar(QWidget* parent)
 }
 
 TMonthCalendar::~TMonthCalendar() {
-    StopRepeat();
+    stopRepeat();
 }
 
 core::TDate TMonthCalendar::Date() const {
@@ -149,21 +149,21 @@ void TMonthCalendar::SetDate(core::TDate date) {
     const QDate day = DateOf(date);
     if (!IsShowable(day))
         throw std::runtime_error(RefusedDateMessage);
-    SelectAndShow(day);
+    selectAndShow(day);
 }
 
-QColor TMonthCalendar::TodayMarkColor() {
+QColor TMonthCalendar::todayMarkColor() {
     return QColor(TodayMarkRgb);
 }
 
 void TMonthCalendar::setSelectedDate(QDate date) {
     if (IsShowable(date))
-        SelectAndShow(date);
+        selectAndShow(date);
 }
 
 void TMonthCalendar::setCurrentPage(int year, int month) {
     if (month >= 1 && month <= MonthsPerYear)
-        ShowPage(std::clamp(year, FirstYear, LastYear), month);
+        showPage(std::clamp(year, FirstYear, LastYear), month);
 }
 
 QRect TMonthCalendar::dayRect(QDate date) const {
@@ -223,7 +223,7 @@ QSize TMonthCalendar::sizeHint() const {
 
 // The first day of the week and the names come from the calendar's locale, which it takes as
 // any widget does: set on it, inherited from its window, or the application's default.
-void TMonthCalendar::ApplyLocale() {
+void TMonthCalendar::applyLocale() {
     const QLocale dates = locale();
     firstDay_ = dates.firstDayOfWeek();
     for (int column = 0; column < DaysPerWeek; ++column) {
@@ -233,7 +233,7 @@ void TMonthCalendar::ApplyLocale() {
     }
 }
 
-void TMonthCalendar::Select(QDate day) {
+void TMonthCalendar::select(QDate day) {
     if (day == selected_)
         return;
     selected_ = day;
@@ -245,7 +245,7 @@ void TMonthCalendar::Select(QDate day) {
     emit selectionChanged();
 }
 
-void TMonthCalendar::ShowPage(int year, int month) {
+void TMonthCalendar::showPage(int year, int month) {
     if (year == year_ && month == month_)
         return;
     year_ = year;
@@ -254,30 +254,30 @@ void TMonthCalendar::ShowPage(int year, int month) {
     emit currentPageChanged(year, month);
 }
 
-void TMonthCalendar::SelectAndShow(QDate day) {
-    Select(day);
-    ShowPage(day.year(), day.month());
+void TMonthCalendar::selectAndShow(QDate day) {
+    select(day);
+    showPage(day.year(), day.month());
 }
 
-void TMonthCalendar::TurnPage(int months) {
+void TMonthCalendar::turnPage(int months) {
     const int index = std::clamp(PageIndex(year_, month_) + months, PageIndex(FirstYear, 1),
                                  PageIndex(LastYear, MonthsPerYear));
-    ShowPage(PageYear(index), PageMonth(index));
+    showPage(PageYear(index), PageMonth(index));
 }
 
 // An arrow turns the page on the press and again while it is held, until the release, or
 // until a modal box or a hidden window means the release will not come.
-void TMonthCalendar::StartRepeat(int months) {
-    StopRepeat();
+void TMonthCalendar::startRepeat(int months) {
+    stopRepeat();
     repeatMonths_ = months;
     pointerOnArrow_ = true;
     repeating_ = false;
     repeat_.start(repeatDelay_, this);
     update();
-    TurnPage(months);
+    turnPage(months);
 }
 
-void TMonthCalendar::StopRepeat() {
+void TMonthCalendar::stopRepeat() {
     repeat_.stop();
     if (repeatMonths_ != 0) {
         repeatMonths_ = 0;
@@ -295,18 +295,18 @@ void TMonthCalendar::timerEvent(QTimerEvent* event) {
         repeat_.start(repeatInterval_, this);
     }
     if (pointerOnArrow_)
-        TurnPage(repeatMonths_);
+        turnPage(repeatMonths_);
 }
 
 bool TMonthCalendar::event(QEvent* event) {
     if (event->type() == QEvent::ParentChange)
-        StopRepeat();
+        stopRepeat();
     return QWidget::event(event);
 }
 
 void TMonthCalendar::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LocaleChange) {
-        ApplyLocale();
+        applyLocale();
         updateGeometry();
         update();
     }
@@ -314,7 +314,7 @@ void TMonthCalendar::changeEvent(QEvent* event) {
 }
 
 void TMonthCalendar::hideEvent(QHideEvent* event) {
-    StopRepeat();
+    stopRepeat();
     QWidget::hideEvent(event);
 }
 
@@ -327,16 +327,16 @@ void TMonthCalendar::mousePressEvent(QMouseEvent* event) {
     const CalendarLayout layout = LayoutOf(*this);
     const QPoint at = event->position().toPoint();
     if (layout.previousArrow().contains(at)) {
-        StartRepeat(-1);
+        startRepeat(-1);
     } else if (layout.nextArrow().contains(at)) {
-        StartRepeat(1);
+        startRepeat(1);
     } else if (layout.footer().contains(at)) {
         if (const QDate today = Today(); IsShowable(today))
-            SelectAndShow(today);
+            selectAndShow(today);
     } else if (const int index = layout.dayIndexAt(at); index >= 0) {
         if (const QDate day = FirstShownDay(year_, month_, firstDay_).addDays(index);
             IsShowable(day))
-            SelectAndShow(day);
+            selectAndShow(day);
     }
 }
 
@@ -356,7 +356,7 @@ void TMonthCalendar::mouseMoveEvent(QMouseEvent* event) {
 
 void TMonthCalendar::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && repeatMonths_ != 0)
-        StopRepeat();
+        stopRepeat();
     QWidget::mouseReleaseEvent(event);
 }
 
@@ -366,7 +366,7 @@ void TMonthCalendar::wheelEvent(QWheelEvent* event) {
     const int notches = wheelRemainder_ / QWheelEvent::DefaultDeltasPerStep;
     wheelRemainder_ -= notches * QWheelEvent::DefaultDeltasPerStep;
     if (notches != 0)
-        TurnPage(-notches);
+        turnPage(-notches);
     event->accept();
 }
 
@@ -416,7 +416,7 @@ void TMonthCalendar::keyPressEvent(QKeyEvent* event) {
     }
     event->accept();
     // QDate goes on before year 1 and after 9999; the calendar stops at the first and last day.
-    SelectAndShow(Clamped(*target));
+    selectAndShow(Clamped(*target));
 }
 
 void TMonthCalendar::paintEvent(QPaintEvent* /*event*/) {
@@ -475,7 +475,7 @@ void TMonthCalendar::paintEvent(QPaintEvent* /*event*/) {
         DrawCentred(painter, metrics, cell, QString::number(day.day()),
                     day.day() < FirstTwoDigitDay ? oneDigit : twoDigits);
         if (day == today) {
-            painter.setPen(QPen(TodayMarkColor(), 0));
+            painter.setPen(QPen(todayMarkColor(), 0));
             painter.drawRect(cell.adjusted(0, 0, -1, -1));
         }
     }

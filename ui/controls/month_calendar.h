@@ -35,7 +35,7 @@ public:
     void SetDate(core::TDate date);
 
     // The colour of the frame drawn around today's cell.
-    static QColor TodayMarkColor();
+    static QColor todayMarkColor();
 
     QDate selectedDate() const { return selected_; }
     // Selects a date from 1 January of year 1 to 31 December 9999 and shows its month; any
@@ -86,13 +86,13 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
-    void ApplyLocale();
-    void Select(QDate day);
-    void ShowPage(int year, int month);
-    void TurnPage(int months);
-    void SelectAndShow(QDate day);
-    void StartRepeat(int months);
-    void StopRepeat();
+    void applyLocale();
+    void select(QDate day);
+    void showPage(int year, int month);
+    void turnPage(int months);
+    void selectAndShow(QDate day);
+    void startRepeat(int months);
+    void stopRepeat();
 
     QDate selected_;
     int year_ = 1;
@@ -113,7 +113,7 @@ private:
     int wheelRemainder_ = 0; // of a notch, for wheels that turn in smaller steps
 
     // A modal box opened meanwhile takes the release: the held arrow lets go.
-    WindowBlockWatch blockWatch_{this, [this] { StopRepeat(); }};
+    WindowBlockWatch blockWatch_{this, [this] { stopRepeat(); }};
 };
 
 } // namespace ui

@@ -61,10 +61,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    int StartValue(int lo, int hi) const;
-    QString TextOf(int value) const;
-    void FollowAssociate();
-    void ReleaseArrows();
+    int startValue(int lo, int hi) const;
+    QString textOf(int value) const;
+    void followAssociate();
+    void releaseArrows();
 
     int min_ = 0;
     int max_ = 100;
@@ -75,7 +75,7 @@ private:
     const QObject* associateObject_ = nullptr; // for telling its events apart, never dereferenced
     QToolButton* upButton_ = nullptr;
     QToolButton* downButton_ = nullptr;
-    WindowBlockWatch blockWatch_{this, [this] { ReleaseArrows(); }};
+    WindowBlockWatch blockWatch_{this, [this] { releaseArrows(); }};
 };
 
 } // namespace ui
