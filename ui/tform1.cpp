@@ -28,8 +28,7 @@ namespace {
 using ui::FromUtf8;
 using ui::ToUtf8;
 
-// The stand-in for the window's "MS Sans Serif": a sans-serif face of Debian's that covers
-// Cyrillic, at the same pixel heights.
+// The window font: a sans-serif face of Debian's that covers Cyrillic, at small pixel heights.
 const QString WindowFontFamily = QStringLiteral("Liberation Sans");
 constexpr int WindowFontPixels = 11;
 
@@ -84,9 +83,9 @@ QFont TForm1::windowFont() {
     // desktop controls set them; scripts that need shaping still get it. This spares shaping
     // every caption at start and the clock's text every second.
     font.setStyleStrategy(QFont::PreferNoShaping);
-    // Fully hinted, like the bitmap face it stands in for: every glyph on whole pixels, with
-    // whole-pixel advances. Each glyph is then rasterised once for a size, not once for each
-    // fraction of a pixel a caption could place it at.
+    // Fully hinted: every glyph on whole pixels, with whole-pixel advances, which keeps the small
+    // captions crisp. Each glyph is then rasterised once for a size, not once for each fraction
+    // of a pixel a caption could place it at.
     font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }
@@ -211,6 +210,9 @@ void TForm1::Timer2Timer(QObject* /*Sender*/) {
     Label4->setCaption(FromUtf8(core::TimeDisplay(core::TickCountdown())));
 }
 
+// Every failure to start, whatever it is, shows the one refusal: a text that is no time, a time
+// out of range, and also a timer that cannot be started. The catch-all is on purpose; narrowing
+// it would send the other failures to the general error report instead.
 void TForm1::Button2Click(QObject* /*Sender*/) {
     try {
         core::StartCountdown(ToUtf8(MaskEdit1->fieldText()), core::CurrentLocaleSettings());
