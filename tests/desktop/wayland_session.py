@@ -374,6 +374,11 @@ class WaylandSession(DesktopSession):
     def base_environment(self):
         env = super().base_environment()
         env["XDG_SESSION_TYPE"] = "wayland"
+        if "ASAN_OPTIONS" in env:
+            # A sanitized build: Qt's Wayland platform leaves some of its objects to the end of
+            # the process (tests/sanitizer/lsan.supp); full stacks let the suppressions find
+            # the library that made them.
+            env["ASAN_OPTIONS"] += ":fast_unwind_on_malloc=0"
         if self.proxy is not None:
             env.update(WAYLAND_DISPLAY=self.proxy.name, QT_QPA_PLATFORM="wayland")
         return env

@@ -3,6 +3,7 @@
 // at the end.
 
 #include <cstdarg>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -36,7 +37,7 @@ __attribute__((visibility("default"))) int ca_context_create(void** c) {
     return 0;
 }
 
-__attribute__((visibility("default"))) int ca_context_play(void* c, unsigned id, ...) {
+__attribute__((visibility("default"))) int ca_context_play(void* c, std::uint32_t id, ...) {
     if (c != &context || id != 0)
         return -2;
     Record& r = record();

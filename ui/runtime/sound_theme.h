@@ -3,6 +3,7 @@
 // played through libcanberra. The library is opened at run time, on the first event played:
 // the program does not link it, starts without it, and runs where it is not installed.
 
+#include <cstdint>
 #include <string>
 
 namespace ui {
@@ -26,14 +27,14 @@ public:
 private:
     bool open();
 
-    struct Context;
-    using CreateFunction = int (*)(Context**);
-    using PlayFunction = int (*)(Context*, unsigned, ...);
+    // The library's entry points, with its opaque context as void.
+    using CreateFunction = int (*)(void**);
+    using PlayFunction = int (*)(void*, std::uint32_t, ...);
 
     std::string libraryName_;
     bool tried_ = false;
     void* library_ = nullptr;
-    Context* context_ = nullptr;
+    void* context_ = nullptr;
     PlayFunction play_ = nullptr;
 };
 
