@@ -52,9 +52,6 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-    bool edited_ = false;
-    QString editMask_;
-
 private:
     enum class KeyOutcome { Typed, Jumped, Refused };
     struct Typing {
@@ -71,7 +68,9 @@ private:
     void showContent(const QString& display);
     bool hasCells() const { return !mask_.cells.isEmpty(); }
 
+    QString editMask_;
     EditMask mask_;
+    bool edited_ = false;
     QChar timeSeparator_ = QLatin1Char(':');
     QString shown_;           // the content as last seen, to tell a real change from a refused key
     QString atFocusIn_;       // what Escape restores
