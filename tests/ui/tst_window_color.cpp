@@ -2,11 +2,9 @@
 // as it did when only the background changed; on a dark theme the captions on yellow and sky blue
 // turn black, and every control that keeps its own colours keeps them pixel for pixel.
 
-#include "box_closer.h"
 #include "test_main.h"
-#include "window_input.h"
+#include "window_fixture.h"
 
-#include "core/unit1_state.h"
 #include "ui/controls/readable_text.h"
 #include "ui/controls/tcolor.h"
 #include "ui/tform1.h"
@@ -17,7 +15,7 @@
 #include <QtTest>
 
 #include <array>
-#include <memory>
+#include <optional>
 
 namespace {
 
@@ -101,54 +99,47 @@ private:
     QList<QWidget*> captioned() const;
 
     QPalette original_;
-    std::unique_ptr<BoxCloser> closer_;
-    std::unique_ptr<TForm1> form_;
+    std::optional<WindowFixture> window_;
+    TForm1* form() const { return window_->form(); }
 };
 
 void TstWindowColor::init() {
     original_ = QApplication::palette();
-    core::ResetUnit1State();
-    core::SetClockSource(window_input::TuesdayMorning);
-    closer_ = std::make_unique<BoxCloser>();
 }
 
 void TstWindowColor::cleanup() {
-    form_.reset();
-    closer_.reset();
+    window_.reset();
     QApplication::setPalette(original_);
-    core::SetClockSource({});
 }
 
+// The theme first: the window is built in it, as it is at start on such a desktop.
 void TstWindowColor::start(const QPalette& theme) {
     QApplication::setPalette(theme);
-    form_ = std::make_unique<TForm1>();
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    form_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    window_.emplace();
+    QVERIFY(window_->showActive());
 }
 
 void TstWindowColor::choose(int item) {
-    ClickMark(form_->RadioGroup1->button(item == 0 ? 2 : 0));
-    ClickMark(form_->RadioGroup1->button(item));
-    QCOMPARE(form_->Color(), ItemColors[static_cast<std::size_t>(item)]);
+    ClickMark(form()->RadioGroup1->button(item == 0 ? 2 : 0));
+    ClickMark(form()->RadioGroup1->button(item));
+    QCOMPARE(form()->Color(), ItemColors[static_cast<std::size_t>(item)]);
 }
 
 QImage TstWindowColor::backgroundOnly(int item) {
-    QPalette palette = form_->palette();
+    QPalette palette = form()->palette();
     palette.setResolveMask(0);
     palette.setColor(QPalette::Window, ui::ToQColor(ItemColors[static_cast<std::size_t>(item)]));
-    const QPalette chosen = form_->palette();
-    form_->setPalette(palette);
-    const QImage image = form_->grab().toImage();
-    form_->setPalette(chosen);
+    const QPalette chosen = form()->palette();
+    form()->setPalette(palette);
+    const QImage image = form()->grab().toImage();
+    form()->setPalette(chosen);
     return image;
 }
 
 QList<QWidget*> TstWindowColor::captioned() const {
-    return {form_->CheckBox1,   form_->CheckBox3, form_->RadioGroup1->button(0),
-            form_->RadioGroup1, form_->GroupBox2, form_->Label1,
-            form_->Label3,      form_->Label5};
+    return {form()->CheckBox1,   form()->CheckBox3, form()->RadioGroup1->button(0),
+            form()->RadioGroup1, form()->GroupBox2, form()->Label1,
+            form()->Label3,      form()->Label5};
 }
 
 void TstWindowColor::lightThemeUnchanged_data() {
@@ -162,8 +153,8 @@ void TstWindowColor::lightThemeUnchanged() {
     QFETCH(int, item);
     start(original_);
     choose(item);
-    QCOMPARE(form_->grab().toImage(), backgroundOnly(item));
-    QCOMPARE(form_->palette().color(QPalette::WindowText), QColor(Qt::black));
+    QCOMPARE(form()->grab().toImage(), backgroundOnly(item));
+    QCOMPARE(form()->palette().color(QPalette::WindowText), QColor(Qt::black));
 }
 
 void TstWindowColor::darkThemeCaptions_data() {
@@ -179,7 +170,7 @@ void TstWindowColor::darkThemeCaptions() {
     QFETCH(QColor, text);
     start(DarkPalette());
     choose(item);
-    const QImage image = form_->grab().toImage();
+    const QImage image = form()->grab().toImage();
     const QColor window = ui::ToQColor(ItemColors[static_cast<std::size_t>(item)]);
     QStringList measured;
     for (QWidget* control : captioned()) {
@@ -201,13 +192,14 @@ void TstWindowColor::darkThemeOwnColoursKept() {
     start(DarkPalette());
     for (const int item : {0, 2}) {
         choose(item);
-        const QImage readable = form_->grab().toImage();
+        const QImage readable = form()->grab().toImage();
         const QImage plain = backgroundOnly(item);
         QVERIFY(readable != plain); // the captions did change
-        for (QWidget* control : QList<QWidget*>{
-                 form_->MaskEdit1, form_->Edit1, form_->ListBox1, form_->ComboBox1, form_->Button1,
-                 form_->Button2, form_->Button3, form_->UpDown1, form_->MonthCalendar1}) {
-            const QRect area(control->mapTo(form_.get(), QPoint(0, 0)), control->size());
+        for (QWidget* control :
+             QList<QWidget*>{form()->MaskEdit1, form()->Edit1, form()->ListBox1, form()->ComboBox1,
+                             form()->Button1, form()->Button2, form()->Button3, form()->UpDown1,
+                             form()->MonthCalendar1}) {
+            const QRect area(control->mapTo(form(), QPoint(0, 0)), control->size());
             QVERIFY2(readable.copy(area) == plain.copy(area), qPrintable(control->objectName()));
         }
     }
