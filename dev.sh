@@ -11,8 +11,13 @@ cd "$(dirname "$0")"
 
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
                 libqt6svg6 fonts-liberation2)
+# What the program uses at run time besides Qt itself, for both commands: Qt's Wayland platform,
+# and the sound library and theme of the refusal bell on Wayland (opened on the first refusal).
+RUN_PACKAGES=(qt6-wayland libcanberra0 sound-theme-freedesktop)
 TEST_PACKAGES=(googletest libgtest-dev locales-all clang libclang-rt-14-dev
-               desktop-file-utils appstream)
+               desktop-file-utils appstream
+               xvfb openbox xdotool dbus-daemon dbus-bin at-spi2-core python3 python3-xlib
+               weston qt6-wayland qt6-gtk-platformtheme)
 
 usage() { echo "usage: $0 run|test" >&2; exit 2; }
 [ $# -ge 1 ] || usage
@@ -31,7 +36,7 @@ configure_and_build() { # dir, cmake options...
 
 case "$mode" in
 run)
-    install_missing "${BUILD_PACKAGES[@]}"
+    install_missing "${BUILD_PACKAGES[@]}" "${RUN_PACKAGES[@]}"
     configure_and_build build/release -DCMAKE_BUILD_TYPE=Release -DTEMA12_BUILD_TESTS=OFF
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
         echo "tema12 needs a graphical session: run this from a desktop, or headless with: xvfb-run -a $0 run" >&2
@@ -40,7 +45,7 @@ run)
     exec build/release/app/tema12 "$@"
     ;;
 test)
-    install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+    install_missing "${BUILD_PACKAGES[@]}" "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
     configure_and_build build/test -DCMAKE_BUILD_TYPE=Debug -DTEMA12_WERROR=ON
     (cd build/test && ctest --output-on-failure --parallel "$(nproc)" "$@")
 

@@ -9,12 +9,14 @@
 #include "core/time_display.h"
 #include "core/today_names.h"
 #include "core/unit1_state.h"
+#include "ui/controls/readable_text.h"
 #include "ui/controls/ttimer.h"
 #include "ui/core_boundary.h"
 #include "ui/runtime/guarded.h"
 #include "ui/runtime/message_box.h"
 #include "ui/system_locale.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScreen>
@@ -148,9 +150,15 @@ void TForm1::SetColor(ui::TColor color) {
     if (color == color_)
         return;
     color_ = color;
-    QPalette p = palette();
-    p.setColor(QPalette::Window, ui::ToQColor(color));
-    setPalette(p);
+    // The colour passes down to the controls that take their parent's colour, and with it a
+    // caption colour that stays readable on it under any theme; the others keep the theme's.
+    const QPalette colored =
+        ui::WindowColorPalette(QApplication::palette(this), ui::ToQColor(color));
+    setPalette(colored);
+    const std::array<QWidget*, 9> ownColors = {
+        Edit1, MaskEdit1, ListBox1, ComboBox1, Button1, Button2, Button3, MonthCalendar1, UpDown1};
+    for (QWidget* control : ownColors)
+        control->setPalette(ui::OwnColorsPalette(QApplication::palette(control), colored));
 }
 
 void TForm1::showEvent(QShowEvent* event) {
