@@ -14,7 +14,8 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools
 # xvfb-run, for the headless form of the run command (xauth is only recommended by xvfb).
 RUN_PACKAGES=(xvfb xauth)
 TEST_PACKAGES=(googletest libgtest-dev locales-all clang libclang-rt-14-dev
-               desktop-file-utils appstream groff-base)
+               desktop-file-utils appstream groff-base
+               xvfb openbox xdotool dbus-daemon dbus-bin at-spi2-core python3 python3-xlib)
 
 usage() { echo "usage: $0 run|test" >&2; exit 2; }
 [ $# -ge 1 ] || usage

@@ -1,6 +1,6 @@
 // The entry point: the application object, the main window, the event loop.
 
-#include "ui/controls/application.h"
+#include "ui/runtime/application.h"
 #include "ui/tform1.h"
 
 #include <QEvent>

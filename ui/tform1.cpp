@@ -9,9 +9,10 @@
 #include "core/time_display.h"
 #include "core/today_names.h"
 #include "core/unit1_state.h"
-#include "ui/controls/guarded.h"
-#include "ui/controls/message_box.h"
 #include "ui/controls/ttimer.h"
+#include "ui/core_boundary.h"
+#include "ui/runtime/guarded.h"
+#include "ui/runtime/message_box.h"
 #include "ui/system_locale.h"
 
 #include <QLineEdit>
@@ -24,6 +25,9 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
+using ui::FromUtf8;
+using ui::ToUtf8;
+
 // The stand-in for the window's "MS Sans Serif": a sans-serif face of Debian's that covers
 // Cyrillic, at the same pixel heights.
 const QString WindowFontFamily = QStringLiteral("Liberation Sans");
@@ -33,13 +37,6 @@ constexpr int WindowFontPixels = 11;
 constexpr std::array<ui::TColor, 3> FormColors = {ui::clYellow, ui::clBtnFace, ui::clSkyBlue};
 
 const QString CountdownRefusal = QStringLiteral("Неккоректное время!");
-
-QString FromUtf8(const std::string& text) {
-    return QString::fromStdString(text);
-}
-std::string ToUtf8(const QString& text) {
-    return text.toStdString();
-}
 
 } // namespace
 
@@ -58,12 +55,11 @@ TForm1::TForm1(QWidget* parent)
     Timer2 = new ui::TTimer(this);
     Timer2->SetEnabled(false);
 
-    // The masked field's separator cell follows the locale, at start and after a change.
-    const auto showSeparator = [this] {
-        MaskEdit1->setTimeSeparator(FromUtf8(core::CurrentLocaleSettings().timeSeparator));
-    };
-    localeWatcher_ = new ui::LocaleWatcher(showSeparator, this);
-    showSeparator();
+    // The system's locale reaches the window's controls from here alone, at start and after a
+    // change.
+    localeWatcher_ = new ui::LocaleWatcher(
+        [this](const QLocale& timeLocale) { ApplySystemLocale(timeLocale); }, this);
+    ApplySystemLocale(localeWatcher_->timeLocale());
 
     ApplyTabOrder();
     WireEvents();
@@ -140,6 +136,13 @@ void TForm1::WireEvents() {
     });
     Timer1->SetOnTimer([this] { Timer1Timer(Timer1); });
     Timer2->SetOnTimer([this] { Timer2Timer(Timer2); });
+}
+
+// The masked field's separator cell is the locale's time separator; the calendar takes the
+// locale that formats dates as its own, for its names, its first weekday and its footer.
+void TForm1::ApplySystemLocale(const QLocale& timeLocale) {
+    MaskEdit1->setTimeSeparator(FromUtf8(core::CurrentLocaleSettings().timeSeparator));
+    MonthCalendar1->setLocale(timeLocale);
 }
 
 void TForm1::SetColor(ui::TColor color) {

@@ -52,6 +52,7 @@ private:
     void ApplyTabOrder();
     void WireEvents();
     void CenterOnDesktop();
+    void ApplySystemLocale(const QLocale& timeLocale);
 
     ui::TColor color_ = ui::clBtnFace;
     ui::LocaleWatcher* localeWatcher_ = nullptr;

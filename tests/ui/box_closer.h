@@ -2,7 +2,7 @@
 // Closes the modal boxes a test provokes, recording what each said, so that no test can hang on
 // a box: it polls for the active modal widget and presses its OK button.
 
-#include "ui/controls/message_box.h"
+#include "ui/runtime/message_box.h"
 
 #include <QApplication>
 #include <QPointer>

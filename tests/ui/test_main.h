@@ -2,7 +2,7 @@
 // The main of a window test: the program's own application object, so that the event-loop
 // backstop and the focus veto are in place exactly as in the program.
 
-#include "ui/controls/application.h"
+#include "ui/runtime/application.h"
 
 #include <QTest>
 

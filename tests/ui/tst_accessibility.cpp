@@ -7,7 +7,7 @@
 
 #include "core/clock.h"
 #include "core/unit1_state.h"
-#include "ui/controls/message_box.h"
+#include "ui/runtime/message_box.h"
 #include "ui/tform1.h"
 
 #include <QAccessible>

@@ -8,16 +8,13 @@
 #include "core/time_display.h"
 #include "core/unit1_state.h"
 #include "ui/controls/ttimer.h"
+#include "ui/core_boundary.h"
 #include "ui/tform1.h"
 
 #include <QToolButton>
 #include <QtTest>
 
 #include <memory>
-
-namespace {
-constexpr qint64 JulianDayOfDayZero = 2415019;
-} // namespace
 
 class TstCalendarClock : public QObject {
     Q_OBJECT
@@ -42,9 +39,7 @@ private:
     void start(core::LocalInstant now);
     void stepUp() { QTest::keyClick(form_->Edit1, Qt::Key_Up); }
     void stepDown() { QTest::keyClick(form_->Edit1, Qt::Key_Down); }
-    QDate chosen() const {
-        return QDate::fromJulianDay(qint64(core::ChosenDate) + JulianDayOfDayZero);
-    }
+    QDate chosen() const { return ui::DateOf(core::ChosenDate); }
 
     core::LocalInstant now_;
     std::unique_ptr<BoxCloser> closer_;
@@ -72,7 +67,7 @@ void TstCalendarClock::clockShowsTimeAfterItsFirstTick() {
     start({2014, 1, 28, 9, 30, 0, 999});
     QCOMPARE(form_->Label2->text(), QStringLiteral("Time"));
     form_->Timer1->Tick();
-    const QString shown = QString::fromStdString(core::TimeDisplay(570.0 / 1440));
+    const QString shown = ui::FromUtf8(core::TimeDisplay(570.0 / 1440));
     QCOMPARE(form_->Label2->text(), shown); // the milliseconds are cut, not rounded
     QCOMPARE(form_->Label2->pos(), QPoint(146, 83));
     QCOMPARE(form_->Label2->size(), form_->Label2->sizeHint());
@@ -80,7 +75,7 @@ void TstCalendarClock::clockShowsTimeAfterItsFirstTick() {
     window_input::ClickMark(form_->CheckBox2);
     now_.minute = 31;
     form_->Timer1->Tick();
-    QCOMPARE(form_->Label2->text(), QString::fromStdString(core::TimeDisplay(571.0 / 1440)));
+    QCOMPARE(form_->Label2->text(), ui::FromUtf8(core::TimeDisplay(571.0 / 1440)));
 }
 
 void TstCalendarClock::stepsMoveTheCalendar_data() {
@@ -182,7 +177,7 @@ void TstCalendarClock::acrossMidnight() {
     const std::string dayAtStart = core::DayName;
     now_ = {2014, 2, 1, 0, 0, 0, 200};
     form_->Timer1->Tick();
-    QCOMPARE(form_->Label2->text(), QString::fromStdString(core::TimeDisplay(0.0)));
+    QCOMPARE(form_->Label2->text(), ui::FromUtf8(core::TimeDisplay(0.0)));
     stepUp();
     QCOMPARE(form_->MonthCalendar1->selectedDate(), QDate(2015, 2, 1));
     // The questions keep the day the program started on.
@@ -195,7 +190,7 @@ void TstCalendarClock::clockJumpsBack() {
     form_->Timer1->Tick();
     now_.hour = 8; // the system clock is set back an hour
     form_->Timer1->Tick();
-    QCOMPARE(form_->Label2->text(), QString::fromStdString(core::TimeDisplay(510.0 / 1440)));
+    QCOMPARE(form_->Label2->text(), ui::FromUtf8(core::TimeDisplay(510.0 / 1440)));
     stepUp();
     QCOMPARE(form_->MonthCalendar1->selectedDate(), QDate(2015, 1, 28));
     QVERIFY(closer_->boxes().isEmpty());
@@ -219,9 +214,9 @@ void TstCalendarClock::extremeDaysAsToday() {
     QVERIFY(closer_->boxes().isEmpty());
     QCOMPARE(form_->Edit1->text(), QString::number(year));
     QCOMPARE(form_->MonthCalendar1->selectedDate(), QDate(year, month, day));
-    QCOMPARE(QString::fromStdString(core::DayName), dayName);
+    QCOMPARE(ui::FromUtf8(core::DayName), dayName);
     form_->Timer1->Tick();
-    QCOMPARE(form_->Label2->text(), QString::fromStdString(core::TimeDisplay(86399.0 / 86400)));
+    QCOMPARE(form_->Label2->text(), ui::FromUtf8(core::TimeDisplay(86399.0 / 86400)));
     // The field holds no year of the spinner's range: the step starts from its own value.
     stepUp();
     QVERIFY(closer_->boxes().isEmpty());

@@ -10,6 +10,7 @@
 #include "core/time_display.h"
 #include "core/unit1_state.h"
 #include "ui/controls/ttimer.h"
+#include "ui/core_boundary.h"
 #include "ui/tform1.h"
 
 #include <QElapsedTimer>
@@ -20,7 +21,7 @@
 namespace {
 
 QString ShownAs(double value) {
-    return QString::fromStdString(core::TimeDisplay(value));
+    return ui::FromUtf8(core::TimeDisplay(value));
 }
 
 constexpr double Minute = 1.0 / 1440;
@@ -206,7 +207,7 @@ void TstCountdown::keepsCountingWhileItsGroupIsHidden() {
 }
 
 void TstCountdown::fieldShowsTheLocaleSeparator() {
-    const QString separator = QString::fromStdString(core::CurrentLocaleSettings().timeSeparator);
+    const QString separator = ui::FromUtf8(core::CurrentLocaleSettings().timeSeparator);
     QCOMPARE(form_->MaskEdit1->fieldText(),
              QStringLiteral("  ") + separator + QStringLiteral("  "));
     typeTime("0930");

@@ -3,10 +3,10 @@
 #include "box_closer.h"
 #include "test_main.h"
 
-#include "ui/controls/app_title.h"
-#include "ui/controls/error_report.h"
-#include "ui/controls/message_box.h"
 #include "ui/controls/ttimer.h"
+#include "ui/runtime/app_title.h"
+#include "ui/runtime/error_report.h"
+#include "ui/runtime/message_box.h"
 
 #include <QLabel>
 #include <QPushButton>

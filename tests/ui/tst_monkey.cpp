@@ -11,8 +11,9 @@
 #include "core/clock.h"
 #include "core/time_display.h"
 #include "core/unit1_state.h"
-#include "ui/controls/application.h"
 #include "ui/controls/ttimer.h"
+#include "ui/core_boundary.h"
+#include "ui/runtime/application.h"
 #include "ui/tform1.h"
 
 #include <QRandomGenerator>
@@ -182,9 +183,9 @@ void TstMonkey::check(const QString& where) {
                  qPrintable(where + ": " + box->objectName() + " and its group disagree"));
 
     const QString label = form_->Label4->text();
-    const QString expectedLabel =
-        countdownShown_ ? QString::fromStdString(core::TimeDisplay(lastShownCountdown_))
-                        : QStringLiteral("Timer");
+    const QString expectedLabel = countdownShown_
+                                      ? ui::FromUtf8(core::TimeDisplay(lastShownCountdown_))
+                                      : QStringLiteral("Timer");
     QVERIFY2(label == expectedLabel, qPrintable(where + ": Label4 shows " + label));
 
     QVERIFY2(core::CountdownValue == expectedCountdown_,

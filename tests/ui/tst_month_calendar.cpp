@@ -3,7 +3,6 @@
 // footer, clicks on days, arrows and the footer, the held arrow, the wheel, the keys, the first
 // and last years, and what a screen reader hears.
 
-#include "environment_variable.h"
 #include "test_main.h"
 
 #include "core/clock.h"
@@ -20,18 +19,6 @@
 #include <stdexcept>
 
 namespace {
-
-// Dates are formatted by one locale for the whole test: LC_ALL out of the way, LC_TIME set.
-class TimeLocale {
-public:
-    explicit TimeLocale(const QByteArray& name)
-        : all_("LC_ALL", QByteArray())
-        , time_("LC_TIME", name) {}
-
-private:
-    EnvironmentVariable all_;
-    EnvironmentVariable time_;
-};
 
 // Stands the program's clock still at noon of a day, and brings the system clock back after.
 class FixedToday {
@@ -92,8 +79,8 @@ private slots:
     void refusedDateKeepsThePrevious_data();
     void refusedDateKeepsThePrevious();
     void sevenColumnsNoWeekNumbers();
-    void firstDayFollowsTheTimeLocale_data();
-    void firstDayFollowsTheTimeLocale();
+    void firstDayFollowsTheLocale_data();
+    void firstDayFollowsTheLocale();
     void notATabStop();
     void todayIsMarked_data();
     void todayIsMarked();
@@ -203,20 +190,16 @@ void TstMonthCalendar::sevenColumnsNoWeekNumbers() {
     QVERIFY(first.left() < first.width() / 2);
 }
 
-void TstMonthCalendar::firstDayFollowsTheTimeLocale_data() {
-    QTest::addColumn<QByteArray>("lcAll");
-    QTest::addColumn<QByteArray>("lcTime");
+void TstMonthCalendar::firstDayFollowsTheLocale_data() {
+    QTest::addColumn<QString>("locale");
     QTest::addColumn<Qt::DayOfWeek>("firstDay");
-    QTest::newRow("ru_RU") << QByteArray() << QByteArray("ru_RU.UTF-8") << Qt::Monday;
-    QTest::newRow("en_US") << QByteArray() << QByteArray("en_US.UTF-8") << Qt::Sunday;
-    QTest::newRow("ar_EG") << QByteArray() << QByteArray("ar_EG.UTF-8") << Qt::Saturday;
-    QTest::newRow("LC_ALL before LC_TIME")
-        << QByteArray("en_US.UTF-8") << QByteArray("ru_RU.UTF-8") << Qt::Sunday;
+    QTest::newRow("ru_RU") << "ru_RU" << Qt::Monday;
+    QTest::newRow("en_US") << "en_US" << Qt::Sunday;
+    QTest::newRow("ar_EG") << "ar_EG" << Qt::Saturday;
 }
 
-void TstMonthCalendar::firstDayFollowsTheTimeLocale() {
-    QFETCH(QByteArray, lcAll);
-    QFETCH(QByteArray, lcTime);
+void TstMonthCalendar::firstDayFollowsTheLocale() {
+    QFETCH(QString, locale);
     QFETCH(Qt::DayOfWeek, firstDay);
     // The first column holds that weekday: 4 to 10 March 2024 are Monday to Sunday.
     const auto firstColumnDay = [](const ui::TMonthCalendar& calendar) {
@@ -230,22 +213,30 @@ void TstMonthCalendar::firstDayFollowsTheTimeLocale() {
         return weekday;
     };
     {
-        EnvironmentVariable all("LC_ALL", lcAll);
-        EnvironmentVariable time("LC_TIME", lcTime);
         ui::TMonthCalendar calendar;
+        calendar.setLocale(QLocale(locale));
         calendar.resize(191, 154);
         calendar.setSelectedDate(QDate(2024, 3, 1));
         QCOMPARE(calendar.firstDayOfWeek(), firstDay);
         QCOMPARE(firstColumnDay(calendar), int(firstDay));
     }
-    // A locale change announced while the program runs is read again.
+    {
+        // Like any widget, a calendar without a locale of its own takes its window's.
+        QWidget window;
+        window.setLocale(QLocale(locale));
+        auto* calendar = new ui::TMonthCalendar(&window);
+        calendar->resize(191, 154);
+        calendar->setSelectedDate(QDate(2024, 3, 1));
+        QCOMPARE(calendar->firstDayOfWeek(), firstDay);
+        QCOMPARE(firstColumnDay(*calendar), int(firstDay));
+    }
+    // A locale given while the calendar is in use is read again: its first column moves.
     ui::TMonthCalendar calendar;
+    calendar.setLocale(QLocale(firstDay == Qt::Monday ? "en_US" : "ru_RU"));
     calendar.resize(191, 154);
     calendar.setSelectedDate(QDate(2024, 3, 1));
-    EnvironmentVariable all("LC_ALL", lcAll);
-    EnvironmentVariable time("LC_TIME", lcTime);
-    QEvent change(QEvent::LocaleChange);
-    QApplication::sendEvent(&calendar, &change);
+    QVERIFY(calendar.firstDayOfWeek() != firstDay);
+    calendar.setLocale(QLocale(locale));
     QCOMPARE(calendar.firstDayOfWeek(), firstDay);
     QCOMPARE(firstColumnDay(calendar), int(firstDay));
 }
@@ -507,18 +498,18 @@ void TstMonthCalendar::footerClickGoesToToday() {
 }
 
 void TstMonthCalendar::footerText_data() {
-    QTest::addColumn<QByteArray>("lcTime");
+    QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("text");
-    QTest::newRow("ru_RU") << QByteArray("ru_RU.UTF-8") << QStringLiteral("Сегодня: 15.03.2023");
-    QTest::newRow("en_US") << QByteArray("en_US.UTF-8") << QStringLiteral("Today: 3/15/23");
-    QTest::newRow("fi_FI") << QByteArray("fi_FI.UTF-8") << QStringLiteral("Today: 15.3.2023");
+    QTest::newRow("ru_RU") << "ru_RU" << QStringLiteral("Сегодня: 15.03.2023");
+    QTest::newRow("en_US") << "en_US" << QStringLiteral("Today: 3/15/23");
+    QTest::newRow("fi_FI") << "fi_FI" << QStringLiteral("Today: 15.3.2023");
 }
 
 void TstMonthCalendar::footerText() {
-    QFETCH(QByteArray, lcTime);
+    QFETCH(QString, locale);
     QFETCH(QString, text);
-    TimeLocale locale(lcTime);
     ui::TMonthCalendar calendar;
+    calendar.setLocale(QLocale(locale));
     QCOMPARE(calendar.todayText(QDate(2023, 3, 15)), text);
 }
 
@@ -640,8 +631,8 @@ void TstMonthCalendar::firstAndLastYears() {
 
 // A screen reader hears the calendar's name, a table, and the selected date as its value.
 void TstMonthCalendar::screenReaderHearsTheDate() {
-    TimeLocale locale("en_US.UTF-8");
     ui::TMonthCalendar calendar;
+    calendar.setLocale(QLocale("en_US"));
     calendar.setAccessibleName(QStringLiteral("Календарь и часы"));
     calendar.setSelectedDate(QDate(2024, 2, 29));
     QAccessibleInterface* node = QAccessible::queryAccessibleInterface(&calendar);

@@ -2,14 +2,17 @@
 // start-up steps, the two questions and the error report, driven through the real widgets.
 
 #include "box_closer.h"
+#include "environment_variable.h"
 #include "test_main.h"
 #include "window_input.h"
 
 #include "core/clock.h"
 #include "core/locale_settings.h"
 #include "core/unit1_state.h"
-#include "ui/controls/app_title.h"
 #include "ui/controls/ttimer.h"
+#include "ui/core_boundary.h"
+#include "ui/runtime/app_title.h"
+#include "ui/system_locale.h"
 #include "ui/tform1.h"
 
 #include <QAbstractItemView>
@@ -57,6 +60,7 @@ private slots:
     void stateAtStart();
     void tabCycle();
     void formCreateFillsYearAndNames();
+    void systemLocaleReachesTheCalendarAndTheField();
     void dayQuestion_data();
     void dayQuestion();
     void monthQuestion_data();
@@ -225,7 +229,7 @@ void TstTform1::stateAtStart() {
     QCOMPARE(focused(), form_->CheckBox1);
     QCOMPARE(form_->Label2->text(), QStringLiteral("Time"));
     QCOMPARE(form_->Label4->text(), QStringLiteral("Timer"));
-    const QString separator = QString::fromStdString(core::CurrentLocaleSettings().timeSeparator);
+    const QString separator = ui::FromUtf8(core::CurrentLocaleSettings().timeSeparator);
     QCOMPARE(form_->MaskEdit1->fieldText(), "  " + separator + "  ");
     QCOMPARE(form_->ListBox1->currentRow(), -1);
     QVERIFY(form_->ListBox1->selectedItems().isEmpty());
@@ -269,6 +273,30 @@ void TstTform1::formCreateFillsYearAndNames() {
     QCOMPARE(form_->MonthCalendar1->selectedDate(), QDate(2014, 1, 28));
     QCOMPARE(form_->MonthCalendar1->yearShown(), 2014);
     QCOMPARE(form_->MonthCalendar1->monthShown(), 1);
+}
+
+// The system's locale reaches the controls that show it, at start and whenever the application
+// is told it changed: the calendar takes it as its own, the field its time separator.
+void TstTform1::systemLocaleReachesTheCalendarAndTheField() {
+    const auto announceChange = [] {
+        QEvent change(QEvent::LocaleChange);
+        QCoreApplication::sendEvent(qApp, &change);
+    };
+    QCOMPARE(form_->MonthCalendar1->locale(), ui::TimeLocaleFromEnvironment());
+    {
+        EnvironmentVariable all("LC_ALL", "fi_FI.UTF-8");
+        announceChange();
+        QCOMPARE(form_->MonthCalendar1->locale().name(), QStringLiteral("fi_FI"));
+        QCOMPARE(form_->MonthCalendar1->firstDayOfWeek(), Qt::Monday);
+        QCOMPARE(form_->MaskEdit1->fieldText(), QStringLiteral("  .  "));
+        all.set("en_US.UTF-8");
+        announceChange();
+        QCOMPARE(form_->MonthCalendar1->locale().name(), QStringLiteral("en_US"));
+        QCOMPARE(form_->MonthCalendar1->firstDayOfWeek(), Qt::Sunday);
+        QCOMPARE(form_->MaskEdit1->fieldText(), QStringLiteral("  :  "));
+    }
+    announceChange();
+    QCOMPARE(form_->MonthCalendar1->locale(), ui::TimeLocaleFromEnvironment());
 }
 
 void TstTform1::dayQuestion_data() {

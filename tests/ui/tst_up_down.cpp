@@ -4,8 +4,8 @@
 #include "box_closer.h"
 #include "test_main.h"
 
-#include "ui/controls/message_box.h"
 #include "ui/controls/up_down.h"
+#include "ui/runtime/message_box.h"
 
 #include <QLineEdit>
 #include <QToolButton>

@@ -2,7 +2,7 @@
 
 #include "core/clock.h"
 #include "core/date_ops.h"
-#include "ui/system_locale.h"
+#include "ui/core_boundary.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -23,17 +23,12 @@ namespace ui {
 
 namespace {
 
-// QDate's Julian day number of 30 December 1899, day 0 of a TDateTimeValue.
-constexpr qint64 JulianDayOfDayZero = 2415019;
-
 // The calendar shows the proleptic Gregorian years 1 to 9999, the years a date can be built in.
 constexpr int FirstYear = 1;
 constexpr int LastYear = 9999;
 constexpr int MonthsPerYear = 12;
 const QDate FirstDay(FirstYear, 1, 1);
 const QDate LastDay(LastYear, 12, 31);
-// Day 0 of a TDateTimeValue, shown when the clock cannot say what today is.
-const QDate DayZero(1899, 12, 30);
 
 constexpr int DaysPerWeek = 7;
 constexpr int WeeksShown = 6;
@@ -51,16 +46,10 @@ constexpr QRgb TodayMarkRgb = 0xc81010;
 
 const char* const RefusedDateMessage = "Failed to set calendar date or time";
 
-// The day of a value, as the program's date operations split it; invalid before year 1.
-QDate DayOf(core::TDateTimeValue value) {
-    const core::DateParts parts = core::SplitDate(value);
-    return QDate(parts.year, parts.month, parts.day);
-}
-
 // Today from the program's clock, which tests can set; no mark when the clock cannot say.
 QDate Today() noexcept {
     try {
-        return DayOf(core::Today());
+        return DateOf(core::Today());
     } catch (...) {
         return {};
     }
@@ -213,7 +202,8 @@ TMonthCalendar::TMonthCalendar(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     ApplyLocale();
     const QDate today = Today();
-    selected_ = IsShowable(today) ? today : DayZero;
+    // Day zero when the clock cannot say what today is.
+    selected_ = IsShowable(today) ? today : DayZero();
     year_ = selected_.year();
     month_ = selected_.month();
 }
@@ -223,11 +213,11 @@ TMonthCalendar::~TMonthCalendar() {
 }
 
 core::TDate TMonthCalendar::Date() const {
-    return static_cast<core::TDate>(selected_.toJulianDay() - JulianDayOfDayZero);
+    return DayNumberOf(selected_);
 }
 
 void TMonthCalendar::SetDate(core::TDate date) {
-    const QDate day = DayOf(date);
+    const QDate day = DateOf(date);
     if (!IsShowable(day))
         throw std::runtime_error(RefusedDateMessage);
     SelectAndShow(day);
@@ -268,13 +258,13 @@ QRect TMonthCalendar::footerRect() const {
 }
 
 QString TMonthCalendar::todayText(QDate today) const {
-    const QString prefix = timeLocale_.language() == QLocale::Russian ? QStringLiteral("Сегодня: ")
-                                                                      : QStringLiteral("Today: ");
-    return prefix + timeLocale_.toString(today, QLocale::ShortFormat);
+    const QString prefix = locale().language() == QLocale::Russian ? QStringLiteral("Сегодня: ")
+                                                                   : QStringLiteral("Today: ");
+    return prefix + locale().toString(today, QLocale::ShortFormat);
 }
 
 QString TMonthCalendar::selectedDateText() const {
-    return timeLocale_.toString(selected_, QLocale::LongFormat);
+    return locale().toString(selected_, QLocale::LongFormat);
 }
 
 QSize TMonthCalendar::minimumSizeHint() const {
@@ -291,9 +281,10 @@ QSize TMonthCalendar::sizeHint() const {
     int nameWidth = metrics.horizontalAdvance(QStringLiteral("00"));
     for (const QString& name : dayNames_)
         nameWidth = std::max(nameWidth, metrics.horizontalAdvance(name));
+    const QLocale dates = locale();
     int monthWidth = 0;
     for (int month = 1; month <= MonthsPerYear; ++month)
-        monthWidth = std::max(monthWidth, metrics.horizontalAdvance(timeLocale_.standaloneMonthName(
+        monthWidth = std::max(monthWidth, metrics.horizontalAdvance(dates.standaloneMonthName(
                                               month, QLocale::LongFormat)));
     const int titleWidth =
         monthWidth + metrics.horizontalAdvance(QStringLiteral(" 0000")) + 2 * rowHeight;
@@ -301,14 +292,15 @@ QSize TMonthCalendar::sizeHint() const {
     return {std::max(titleWidth, gridWidth) + 2 * padding, RowCount * rowHeight};
 }
 
-// The first day of the week and the names come from the locale that formats dates (LC_TIME).
+// The first day of the week and the names come from the calendar's locale, which it takes as
+// any widget does: set on it, inherited from its window, or the application's default.
 void TMonthCalendar::ApplyLocale() {
-    timeLocale_ = TimeLocaleFromEnvironment();
-    firstDay_ = timeLocale_.firstDayOfWeek();
+    const QLocale dates = locale();
+    firstDay_ = dates.firstDayOfWeek();
     for (int column = 0; column < DaysPerWeek; ++column) {
         const int day = (firstDay_ - 1 + column) % DaysPerWeek + 1;
         dayNames_[static_cast<std::size_t>(column)] =
-            timeLocale_.standaloneDayName(day, QLocale::ShortFormat);
+            dates.standaloneDayName(day, QLocale::ShortFormat);
     }
 }
 
@@ -547,7 +539,7 @@ void TMonthCalendar::paintEvent(QPaintEvent* /*event*/) {
     painter.setBrush(Qt::NoBrush);
     painter.setPen(text);
     const QRect titleBox = layout.TitleText();
-    const QString title = timeLocale_.standaloneMonthName(month_, QLocale::LongFormat) +
+    const QString title = locale().standaloneMonthName(month_, QLocale::LongFormat) +
                           QLatin1Char(' ') + QString::number(year_);
     DrawCentred(painter, metrics, titleBox, title);
 

@@ -1,6 +1,7 @@
 #pragma once
 // A month calendar that shows and selects one date, with today marked, no week numbers and the
-// locale's first day of the week. It is not a tab stop.
+// first day of the week of its locale (QWidget::locale: set on it or inherited from its window).
+// It is not a tab stop.
 //
 // It paints itself in one pass and holds no child widgets: a title with the month and year
 // between two arrows, the weekday names, six weeks of days (those of the neighbouring months
@@ -13,7 +14,6 @@
 #include <QBasicTimer>
 #include <QColor>
 #include <QDate>
-#include <QLocale>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -61,7 +61,7 @@ public:
     QRect footerRect() const;
 
     // The footer's text for a day: "Сегодня: " or "Today: " and the day in the short date format
-    // of the locale that formats dates.
+    // of the calendar's locale.
     QString todayText(QDate today) const;
     // The selected date in that locale's long date format, as a screen reader speaks it.
     QString selectedDateText() const;
@@ -99,8 +99,7 @@ private:
     int year_ = 1;
     int month_ = 1;
 
-    // From the locale that formats dates, read at start and on every locale change.
-    QLocale timeLocale_;
+    // From the calendar's locale, read at start and on every change of it.
     Qt::DayOfWeek firstDay_ = Qt::Monday;
     std::array<QString, 7> dayNames_; // the weekdays in column order, from the first day
 

@@ -1,6 +1,6 @@
 #include "ui/controls/ttimer.h"
 
-#include "ui/controls/guarded.h"
+#include "ui/runtime/guarded.h"
 
 #include <stdexcept>
 

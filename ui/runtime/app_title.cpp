@@ -1,4 +1,4 @@
-#include "ui/controls/app_title.h"
+#include "ui/runtime/app_title.h"
 
 namespace ui {
 

@@ -1,8 +1,8 @@
-#include "ui/controls/application.h"
+#include "ui/runtime/application.h"
 
-#include "ui/controls/app_title.h"
-#include "ui/controls/error_report.h"
-#include "ui/controls/focus_guard.h"
+#include "ui/runtime/app_title.h"
+#include "ui/runtime/error_report.h"
+#include "ui/runtime/focus_guard.h"
 
 #include <exception>
 

@@ -1,6 +1,6 @@
-#include "ui/controls/message_box.h"
+#include "ui/runtime/message_box.h"
 
-#include "ui/controls/app_title.h"
+#include "ui/runtime/app_title.h"
 
 #include <algorithm>
 

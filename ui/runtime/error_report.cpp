@@ -1,6 +1,6 @@
-#include "ui/controls/error_report.h"
+#include "ui/runtime/error_report.h"
 
-#include "ui/controls/message_box.h"
+#include "ui/runtime/message_box.h"
 
 namespace ui {
 

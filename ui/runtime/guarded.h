@@ -2,7 +2,7 @@
 // Handlers run behind a guard where they are connected: an exception never unwinds through a
 // Qt frame (Qt's libraries run no cleanups while unwinding, which leaves widgets half-updated).
 
-#include "ui/controls/error_report.h"
+#include "ui/runtime/error_report.h"
 
 #include <exception>
 #include <utility>

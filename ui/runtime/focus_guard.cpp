@@ -1,4 +1,4 @@
-#include "ui/controls/focus_guard.h"
+#include "ui/runtime/focus_guard.h"
 
 #include <QMouseEvent>
 #include <QWheelEvent>

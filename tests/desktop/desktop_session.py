@@ -1,0 +1,467 @@
+"""A real desktop session for the tests that the offscreen platform cannot answer.
+
+    with DesktopSession(window_manager=True, accessibility=True) as session:
+        program = session.start_program(env={"LANG": "ru_RU.UTF-8"})
+        window = program.wait_for_window()
+        ...
+        assert program.close() == 0
+
+A session is a private X server (Xvfb on a free display, found with -displayfd), optionally the
+openbox window manager, a private session bus and the accessibility bus on it. Everything it
+starts runs in a process group of its own and is ended by that group's id when the session
+closes, also when a test fails; a test that runs past its time limit raises in the test, so the
+same clean-up runs. Each started process also dies with the test process, should that be killed.
+Nothing is ever ended by name: other programs called Xvfb or openbox may be someone else's.
+
+Where a server cannot start (not installed, or it does not answer), SessionError says which and
+the test fails: these tests never pass without a desktop under them.
+"""
+
+import ctypes
+import os
+import select
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+
+from Xlib import X, display as xdisplay, error as xerror, protocol
+
+# How long a server may take to answer before the session gives up on it, in seconds.
+SERVER_START_SECONDS = 15
+# How long a process is given to end after SIGTERM before it is killed.
+END_GRACE_SECONDS = 5
+POLL_SECONDS = 0.02
+
+_PR_SET_PDEATHSIG = 1
+
+
+class SessionError(RuntimeError):
+    """A server of the session could not be started or did not answer."""
+
+
+def executable():
+    """The program under test: TEMA12_EXECUTABLE, set by the build for every desktop test."""
+    path = os.environ.get("TEMA12_EXECUTABLE", "")
+    if not path or not os.access(path, os.X_OK):
+        raise SessionError("TEMA12_EXECUTABLE does not name the built tema12 executable: "
+                           f"{path!r}")
+    return path
+
+
+def wait_until(predicate, seconds, what):
+    """Polls predicate until it gives a true value, which is returned; raises after seconds."""
+    deadline = time.monotonic() + seconds
+    while True:
+        value = predicate()
+        if value:
+            return value
+        if time.monotonic() >= deadline:
+            raise SessionError(f"{what} within {seconds} s")
+        time.sleep(POLL_SECONDS)
+
+
+def _own_group_dying_with_parent():
+    # Runs in the child between fork and exec: a process group of its own, so that whatever it
+    # starts in turn ends with it, and SIGKILL should the test process die first.
+    os.setsid()
+    libc = ctypes.CDLL(None, use_errno=True)
+    libc.prctl(_PR_SET_PDEATHSIG, signal.SIGKILL)
+
+
+def _group_alive(group):
+    """Whether a process of the group still runs; a zombie, dead and waiting for its parent to
+    collect it, does not count."""
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open(f"/proc/{entry}/stat") as f:
+                # pid (comm) state ppid pgrp ...; comm may hold spaces and brackets.
+                fields = f.read().rsplit(")", 1)[1].split()
+        except OSError:
+            continue
+        if int(fields[2]) == group and fields[0] != "Z":
+            return True
+    return False
+
+
+def _end_group(process):
+    """Ends a process started by the session and all it started, by its process group id."""
+    if process is None:
+        return
+    group = process.pid  # the leader of its own group, see _own_group_dying_with_parent
+    for sig in (signal.SIGTERM, signal.SIGKILL):
+        try:
+            os.killpg(group, sig)
+        except ProcessLookupError:
+            break
+        deadline = time.monotonic() + END_GRACE_SECONDS
+        while time.monotonic() < deadline:
+            process.poll()
+            if process.returncode is not None and not _group_alive(group):
+                return
+            time.sleep(POLL_SECONDS)
+    process.poll()
+
+
+class Program:
+    """The program under test, running in a session."""
+
+    def __init__(self, session, process, output_path):
+        self.session = session
+        self.process = process
+        self.output_path = output_path
+        self.pid = process.pid
+
+    def output(self):
+        """Everything the program wrote to its standard output and error so far."""
+        with open(self.output_path, encoding="utf-8", errors="replace") as f:
+            return f.read()
+
+    def running(self):
+        return self.process.poll() is None
+
+    def wait_for_window(self, seconds=SERVER_START_SECONDS):
+        """The program's mapped top-level window (an Xlib window) once it is on the screen."""
+        def mapped():
+            if not self.running():
+                raise SessionError(f"the program ended with status {self.process.returncode} "
+                                   f"before showing a window:\n{self.output()}")
+            return self.session.mapped_window_of(self.pid)
+        return wait_until(mapped, seconds, "the program showed no window")
+
+    def close(self, seconds=SERVER_START_SECONDS):
+        """Asks the window to close, as the title bar's close button does; the exit status."""
+        self.session.request_close(self.wait_for_window())
+        return self.wait(seconds)
+
+    def wait(self, seconds=SERVER_START_SECONDS):
+        """The exit status, once the program has ended on its own."""
+        try:
+            return self.process.wait(timeout=seconds)
+        except subprocess.TimeoutExpired:
+            raise SessionError(f"the program did not end within {seconds} s") from None
+
+    def end(self):
+        _end_group(self.process)
+
+
+class DesktopSession:
+    """Xvfb, optionally openbox, a session bus and the accessibility bus; see the module."""
+
+    def __init__(self, width=1280, height=1024, window_manager=False, accessibility=False):
+        self.width = width
+        self.height = height
+        self.want_window_manager = window_manager
+        self.want_accessibility = accessibility
+        self.display_name = None
+        self.bus_address = None
+        self.x = None  # an Xlib connection for the test's own questions
+        self._processes = []
+        self._programs = []
+        self._dir = None
+
+    # -- the servers ---------------------------------------------------------------------------
+
+    def __enter__(self):
+        self._dir = tempfile.mkdtemp(prefix="tema12-desktop-")
+        try:
+            self._start_x_server()
+            if self.want_window_manager or self.want_accessibility:
+                self._start_session_bus()
+            if self.want_window_manager:
+                self._start_window_manager()
+            if self.want_accessibility:
+                self._start_accessibility_bus()
+        except BaseException:
+            self.__exit__(None, None, None)
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        for program in reversed(self._programs):
+            program.end()
+        if self.x is not None:
+            try:
+                self.x.close()
+            except Exception:  # the server may already be gone
+                pass
+            self.x = None
+        for process in reversed(self._processes):
+            _end_group(process)
+        self._processes.clear()
+        if self._dir:
+            shutil.rmtree(self._dir, ignore_errors=True)
+            self._dir = None
+        return False
+
+    def path(self, name):
+        """A path inside the session's private directory."""
+        return os.path.join(self._dir, name)
+
+    def base_environment(self):
+        """The environment a program of this session runs in: a private home and runtime
+        directory, the display and the buses, and no variable of the caller's own desktop."""
+        env = {k: v for k, v in os.environ.items()
+               if k not in ("DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS",
+                            "AT_SPI_BUS_ADDRESS", "XAUTHORITY", "QT_QPA_PLATFORM",
+                            "QT_QPA_PLATFORMTHEME", "XDG_SESSION_TYPE", "XDG_CURRENT_DESKTOP")}
+        home = self.path("home")
+        runtime = self.path("runtime")
+        for d in (home, runtime):
+            os.makedirs(d, mode=0o700, exist_ok=True)
+        env.update(HOME=home, XDG_RUNTIME_DIR=runtime,
+                   XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                   XDG_CACHE_HOME=os.path.join(home, ".cache"))
+        if self.display_name:
+            env["DISPLAY"] = self.display_name
+        if "ASAN_OPTIONS" in env:
+            # A sanitized build: the X keyboard library reads keymap names with strndup from
+            # buffers that hold no terminating NUL, which strict string checks report as
+            # overflows of the program's own.
+            env["ASAN_OPTIONS"] += ":strict_string_checks=0"
+        if self.bus_address:
+            env["DBUS_SESSION_BUS_ADDRESS"] = self.bus_address
+        return env
+
+    def spawn(self, argv, env=None, pass_fds=()):
+        """Starts a helper process of the session (ended with it) in the session's environment
+        plus env; its output goes to a log file of the session's directory."""
+        full_env = self.base_environment()
+        full_env.update(env or {})
+        log = open(self.path(os.path.basename(argv[0]) + ".log"), "ab")
+        try:
+            process = subprocess.Popen(argv, env=full_env, stdin=subprocess.DEVNULL, stdout=log,
+                                       stderr=subprocess.STDOUT, pass_fds=pass_fds,
+                                       preexec_fn=_own_group_dying_with_parent)
+        except FileNotFoundError:
+            raise SessionError(f"{argv[0]} is not installed: the desktop tests need it") from None
+        finally:
+            log.close()
+        self._processes.append(process)
+        return process
+
+    def log(self, name):
+        """What a helper process of the session wrote, by the name of its executable."""
+        try:
+            with open(self.path(name + ".log"), encoding="utf-8", errors="replace") as f:
+                return f.read()
+        except FileNotFoundError:
+            return ""
+
+    def _read_line(self, fd, what):
+        # The servers say they are ready by writing one line (a display number, a bus address).
+        line = b""
+        deadline = time.monotonic() + SERVER_START_SECONDS
+        while not line.endswith(b"\n"):
+            ready, _, _ = select.select([fd], [], [], max(deadline - time.monotonic(), 0))
+            chunk = os.read(fd, 256) if ready else b""
+            if not chunk:
+                raise SessionError(f"{what} did not start:\n{self.log(what)}")
+            line += chunk
+        return line.decode().strip()
+
+    def _start_reporting(self, argv, what):
+        read_end, write_end = os.pipe()
+        try:
+            self.spawn([a.format(fd=write_end) for a in argv], pass_fds=(write_end,))
+            os.close(write_end)
+            write_end = -1
+            return self._read_line(read_end, what)
+        finally:
+            os.close(read_end)
+            if write_end >= 0:
+                os.close(write_end)
+
+    def _start_x_server(self):
+        try:
+            number = self._start_reporting(
+                ["Xvfb", "-displayfd", "{fd}", "-screen", "0", f"{self.width}x{self.height}x24",
+                 "-nolisten", "tcp", "-noreset"], "Xvfb")
+        except SessionError as e:
+            raise SessionError(f"no X server for the desktop tests (Debian package xvfb): {e}")
+        self.display_name = ":" + number
+        try:
+            self.x = xdisplay.Display(self.display_name)
+        except Exception as e:
+            raise SessionError(f"the X server on {self.display_name} does not answer: {e}") from e
+
+    def _start_session_bus(self):
+        self.bus_address = self._start_reporting(
+            ["dbus-daemon", "--session", "--nofork", "--nopidfile",
+             f"--address=unix:dir={self._dir}", "--print-address={fd}"], "dbus-daemon")
+
+    def _start_window_manager(self):
+        process = self.spawn(["openbox", "--sm-disable"])
+
+        def managing():
+            if process.poll() is not None:
+                raise SessionError(f"openbox ended with status {process.returncode}")
+            return self.window_manager_name()
+        wait_until(managing, SERVER_START_SECONDS, "openbox did not take the screen")
+
+    def window_manager_name(self):
+        """The name the running window manager gives itself, or None without one."""
+        root = self.x.screen().root
+        check = self._property(root, "_NET_SUPPORTING_WM_CHECK", X.AnyPropertyType)
+        if not check:
+            return None
+        child = self.x.create_resource_object("window", check[0])
+        name = self._property(child, "_NET_WM_NAME", self.x.intern_atom("UTF8_STRING"))
+        return bytes(name).decode("utf-8", "replace") if name else None
+
+    def _start_accessibility_bus(self):
+        launcher = "/usr/libexec/at-spi-bus-launcher"
+        if not os.access(launcher, os.X_OK):
+            raise SessionError("at-spi-bus-launcher is not installed (Debian package "
+                               "at-spi2-core): no accessibility bus")
+        process = self.spawn([launcher, "--launch-immediately"])
+
+        def address():
+            if process.poll() is not None:
+                raise SessionError(f"at-spi-bus-launcher ended with status {process.returncode}")
+            return self.accessibility_bus_address()
+        wait_until(address, SERVER_START_SECONDS, "the accessibility bus did not answer")
+        self.set_accessibility_enabled(True)
+
+    def dbus_send(self, *args, bus=None):
+        """Runs dbus-send on the session bus (or the given address); its output."""
+        env = self.base_environment()
+        result = subprocess.run(["dbus-send", f"--bus={bus or self.bus_address}",
+                                 "--print-reply", *args], env=env, capture_output=True, text=True,
+                                timeout=SERVER_START_SECONDS)
+        return result.stdout if result.returncode == 0 else None
+
+    def accessibility_bus_address(self):
+        reply = self.dbus_send("--dest=org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus.GetAddress")
+        if not reply or '"' not in reply:
+            return None
+        return reply.split('"')[1]
+
+    def set_accessibility_enabled(self, enabled):
+        """Says on the session bus that assistive technology listens (or no longer does), as a
+        screen reader's start does; toolkits then talk to the accessibility bus."""
+        self.dbus_send("--dest=org.a11y.Bus", "/org/a11y/bus",
+                       "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status",
+                       "string:IsEnabled", f"variant:boolean:{'true' if enabled else 'false'}")
+
+    # -- the program ---------------------------------------------------------------------------
+
+    def start_program(self, env=None, args=(), argv0=None, program=None):
+        """Starts the program (the built executable, or program) with the session's environment
+        plus env; argv0 replaces the name it is given as its first argument."""
+        path = program or executable()
+        full_env = self.base_environment()
+        full_env.update(env or {})
+        for name, value in list(full_env.items()):
+            if value is None:
+                del full_env[name]
+        output_path = self.path(f"program-{len(self._programs)}.log")
+        with open(output_path, "wb") as log:
+            process = subprocess.Popen([argv0 or path, *args], executable=path, env=full_env,
+                                       stdin=subprocess.DEVNULL, stdout=log,
+                                       stderr=subprocess.STDOUT,
+                                       preexec_fn=_own_group_dying_with_parent)
+        program = Program(self, process, output_path)
+        self._programs.append(program)
+        return program
+
+    # -- questions to the X server -------------------------------------------------------------
+
+    def _property(self, window, name, kind):
+        try:
+            prop = window.get_full_property(self.x.intern_atom(name), kind)
+        except xerror.XError:
+            return None
+        return prop.value if prop else None
+
+    def mapped_window_of(self, pid):
+        """The viewable top-level client window of the process pid, or None."""
+        pid_atom = self.x.intern_atom("_NET_WM_PID")
+
+        def search(window, depth):
+            try:
+                attrs = window.get_attributes()
+                prop = window.get_full_property(pid_atom, X.AnyPropertyType)
+                if prop and prop.value and prop.value[0] == pid and \
+                        attrs.map_state == X.IsViewable and window.get_wm_name() is not None:
+                    return window
+                children = window.query_tree().children if depth < 3 else []
+            except xerror.XError:  # windows come and go while we look
+                return None
+            for child in children:
+                found = search(child, depth + 1)
+                if found is not None:
+                    return found
+            return None
+        self.x.sync()
+        return search(self.x.screen().root, 0)
+
+    def window_title(self, window):
+        name = self._property(window, "_NET_WM_NAME", self.x.intern_atom("UTF8_STRING"))
+        return bytes(name).decode("utf-8", "replace") if name else None
+
+    def client_rect(self, window):
+        """(left, top, width, height) of the window's client area on the desktop."""
+        geometry = window.get_geometry()
+        origin = window.translate_coords(self.x.screen().root, 0, 0)
+        return (-origin.x, -origin.y, geometry.width, geometry.height)
+
+    def frame_extents(self, window):
+        """(left, right, top, bottom) of the frame the window manager put around the window, as
+        it publishes them; None when it published none."""
+        value = self._property(window, "_NET_FRAME_EXTENTS", X.AnyPropertyType)
+        return tuple(value) if value and len(value) == 4 else None
+
+    def frame_rect(self, window):
+        """(left, top, width, height) of the window's outer rectangle, frame included."""
+        left, top, width, height = self.client_rect(window)
+        fl, fr, ft, fb = self.frame_extents(window) or (0, 0, 0, 0)
+        return (left - fl, top - ft, width + fl + fr, height + ft + fb)
+
+    def request_close(self, window):
+        """A close request as a title bar's close button sends it: through the window manager
+        when there is one, else WM_DELETE_WINDOW to the window itself."""
+        if self.window_manager_name():
+            message = protocol.event.ClientMessage(
+                window=window, client_type=self.x.intern_atom("_NET_CLOSE_WINDOW"),
+                data=(32, [X.CurrentTime, 2, 0, 0, 0]))
+            self.x.screen().root.send_event(
+                message, event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
+        else:
+            message = protocol.event.ClientMessage(
+                window=window, client_type=self.x.intern_atom("WM_PROTOCOLS"),
+                data=(32, [self.x.intern_atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0]))
+            window.send_event(message)
+        self.x.flush()
+
+    def xdotool(self, *args):
+        """Runs xdotool on the session's display (keys, clicks, pointer moves); its output."""
+        result = subprocess.run(["xdotool", *[str(a) for a in args]],
+                                env=self.base_environment(), capture_output=True, text=True,
+                                timeout=SERVER_START_SECONDS)
+        if result.returncode != 0:
+            raise SessionError(f"xdotool {' '.join(map(str, args))}: {result.stderr.strip()}")
+        return result.stdout
+
+
+class TimeLimit:
+    """Raises TimeoutError in the test after seconds, so that the session's clean-up runs
+    before the test runner would kill the whole test."""
+
+    def __init__(self, seconds):
+        self.seconds = seconds
+
+    def __enter__(self):
+        def expired(signum, frame):
+            raise TimeoutError(f"the test ran longer than {self.seconds} s")
+        self._previous = signal.signal(signal.SIGALRM, expired)
+        signal.alarm(self.seconds)
+        return self
+
+    def __exit__(self, *exc):
+        signal.alarm(0)
+        signal.signal(signal.SIGALRM, self._previous)
+        return False
