@@ -11,11 +11,14 @@ cd "$(dirname "$0")"
 
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
                 fonts-liberation2)
-# xvfb-run, for the headless form of the run command (xauth is only recommended by xvfb).
-RUN_PACKAGES=(xvfb xauth)
+# What the program uses at run time besides Qt itself, for both commands: Qt's Wayland platform,
+# and the sound library and theme of the refusal bell on Wayland (opened on the first refusal);
+# and xvfb-run for the headless form of the run command (xauth is only recommended by xvfb).
+RUN_PACKAGES=(qt6-wayland libcanberra0 sound-theme-freedesktop xvfb xauth)
 TEST_PACKAGES=(googletest libgtest-dev locales-all clang libclang-rt-14-dev
                desktop-file-utils appstream groff-base
-               xvfb openbox xdotool dbus-daemon dbus-bin at-spi2-core python3 python3-xlib)
+               xvfb openbox xdotool dbus-daemon dbus-bin at-spi2-core python3 python3-xlib
+               weston qt6-wayland qt6-gtk-platformtheme)
 
 usage() { echo "usage: $0 run|test" >&2; exit 2; }
 [ $# -ge 1 ] || usage
@@ -43,7 +46,7 @@ run)
     exec build/release/app/tema12 "$@"
     ;;
 test)
-    install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+    install_missing "${BUILD_PACKAGES[@]}" "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
     configure_and_build build/test -DCMAKE_BUILD_TYPE=Debug -DTEMA12_WERROR=ON
     (cd build/test && ctest --output-on-failure --parallel "$(nproc)" "$@")
 

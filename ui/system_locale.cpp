@@ -62,24 +62,24 @@ core::LocaleSettings ReadSystemLocaleSettings() {
 LocaleWatcher::LocaleWatcher(OnChange onChange, QObject* parent)
     : QObject(parent)
     , onChange_(std::move(onChange)) {
-    Read();
+    read();
     if (QCoreApplication* app = QCoreApplication::instance())
         app->installEventFilter(this);
 }
 
 bool LocaleWatcher::eventFilter(QObject* watched, QEvent* event) {
     if (watched == QCoreApplication::instance() && event->type() == QEvent::LocaleChange)
-        Reload();
+        reload();
     return false;
 }
 
-void LocaleWatcher::Read() {
+void LocaleWatcher::read() {
     timeLocale_ = TimeLocaleFromEnvironment();
     core::SetCurrentLocaleSettings(LocaleSettingsFor(timeLocale_, NumericLocaleFromEnvironment()));
 }
 
-void LocaleWatcher::Reload() {
-    Read();
+void LocaleWatcher::reload() {
+    read();
     if (onChange_)
         onChange_(timeLocale_);
 }

@@ -36,8 +36,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Read();
-    void Reload();
+    void read();
+    void reload();
     OnChange onChange_;
     QLocale timeLocale_;
 };

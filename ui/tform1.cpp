@@ -9,12 +9,14 @@
 #include "core/time_display.h"
 #include "core/today_names.h"
 #include "core/unit1_state.h"
+#include "ui/controls/readable_text.h"
 #include "ui/controls/ttimer.h"
 #include "ui/core_boundary.h"
 #include "ui/runtime/guarded.h"
 #include "ui/runtime/message_box.h"
 #include "ui/system_locale.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScreen>
@@ -44,9 +46,9 @@ TForm1::TForm1(QWidget* parent)
     : QWidget(parent) {
     Form1 = this;
     // The window font first, so that no control is laid out in the default font before.
-    setFont(WindowFont());
+    setFont(windowFont());
     setupUi(this);
-    ApplyOwnFonts();
+    applyOwnFonts();
     UpDown1->setAssociate(Edit1);
     // The month box's text field is what takes the focus: it speaks the box's name.
     ComboBox1->lineEdit()->setAccessibleName(ComboBox1->accessibleName());
@@ -58,11 +60,11 @@ TForm1::TForm1(QWidget* parent)
     // The system's locale reaches the window's controls from here alone, at start and after a
     // change.
     localeWatcher_ = new ui::LocaleWatcher(
-        [this](const QLocale& timeLocale) { ApplySystemLocale(timeLocale); }, this);
-    ApplySystemLocale(localeWatcher_->timeLocale());
+        [this](const QLocale& timeLocale) { applySystemLocale(timeLocale); }, this);
+    applySystemLocale(localeWatcher_->timeLocale());
 
-    ApplyTabOrder();
-    WireEvents();
+    applyTabOrder();
+    wireEvents();
     CheckBox1->setFocus();
 
     ui::RunGuarded([this] { FormCreate(this); });
@@ -77,7 +79,7 @@ TForm1::~TForm1() {
         Form1 = nullptr;
 }
 
-QFont TForm1::WindowFont() {
+QFont TForm1::windowFont() {
     QFont font(WindowFontFamily);
     font.setPixelSize(WindowFontPixels);
     // Latin and Cyrillic captions are set from the font's plain glyph advances, as classic
@@ -91,8 +93,8 @@ QFont TForm1::WindowFont() {
     return font;
 }
 
-void TForm1::ApplyOwnFonts() {
-    const QFont windowFont = WindowFont();
+void TForm1::applyOwnFonts() {
+    const QFont base = windowFont();
 
     struct OwnFont {
         QWidget* control;
@@ -100,14 +102,14 @@ void TForm1::ApplyOwnFonts() {
     };
     for (const OwnFont& own : {OwnFont{CheckBox1, 16}, OwnFont{CheckBox2, 16},
                                OwnFont{CheckBox3, 16}, OwnFont{ListBox1, 19}, OwnFont{Edit1, 24}}) {
-        QFont bold(windowFont);
+        QFont bold(base);
         bold.setPixelSize(own.pixels);
         bold.setBold(true);
         own.control->setFont(bold);
     }
 }
 
-void TForm1::ApplyTabOrder() {
+void TForm1::applyTabOrder() {
     // The description orders the named controls; the radio group's buttons go after CheckBox3.
     QWidget* previous = CheckBox3;
     for (int i = 0; QRadioButton* item = RadioGroup1->button(i); ++i) {
@@ -117,7 +119,7 @@ void TForm1::ApplyTabOrder() {
     setTabOrder(previous, Button1);
 }
 
-void TForm1::WireEvents() {
+void TForm1::wireEvents() {
     using ui::Guarded;
     connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(Button1); }));
     connect(Button2, &QPushButton::clicked, this, Guarded([this] { Button2Click(Button2); }));
@@ -140,7 +142,7 @@ void TForm1::WireEvents() {
 
 // The masked field's separator cell is the locale's time separator; the calendar takes the
 // locale that formats dates as its own, for its names, its first weekday and its footer.
-void TForm1::ApplySystemLocale(const QLocale& timeLocale) {
+void TForm1::applySystemLocale(const QLocale& timeLocale) {
     MaskEdit1->setTimeSeparator(FromUtf8(core::CurrentLocaleSettings().timeSeparator));
     MonthCalendar1->setLocale(timeLocale);
 }
@@ -149,16 +151,22 @@ void TForm1::SetColor(ui::TColor color) {
     if (color == color_)
         return;
     color_ = color;
-    QPalette p = palette();
-    p.setColor(QPalette::Window, ui::ToQColor(color));
-    setPalette(p);
+    // The colour passes down to the controls that take their parent's colour, and with it a
+    // caption colour that stays readable on it under any theme; the others keep the theme's.
+    const QPalette colored =
+        ui::WindowColorPalette(QApplication::palette(this), ui::ToQColor(color));
+    setPalette(colored);
+    const std::array<QWidget*, 9> ownColors = {
+        Edit1, MaskEdit1, ListBox1, ComboBox1, Button1, Button2, Button3, MonthCalendar1, UpDown1};
+    for (QWidget* control : ownColors)
+        control->setPalette(ui::OwnColorsPalette(QApplication::palette(control), colored));
 }
 
 void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!shownOnce_) {
         shownOnce_ = true;
-        CenterOnDesktop();
+        centerOnDesktop();
     }
 }
 
@@ -167,11 +175,11 @@ void TForm1::moveEvent(QMoveEvent* event) {
     // A window manager reports the frame only after mapping; centre once more when it does.
     if (shownOnce_ && !frameKnown_ && frameGeometry().size() != size()) {
         frameKnown_ = true;
-        CenterOnDesktop();
+        centerOnDesktop();
     }
 }
 
-void TForm1::CenterOnDesktop() {
+void TForm1::centerOnDesktop() {
     const QScreen* s = screen();
     if (!s)
         return;

@@ -5,7 +5,7 @@
 
 #include "test_main.h"
 
-#include "core/clock.h"
+#include "tests/support/scoped_clock.h"
 #include "ui/controls/month_calendar.h"
 
 #include <QAccessible>
@@ -20,20 +20,14 @@
 
 namespace {
 
-// Stands the program's clock still at noon of a day, and brings the system clock back after.
-class FixedToday {
-public:
-    explicit FixedToday(QDate day) { set(day); }
-    ~FixedToday() { core::SetClockSource({}); }
-    void set(QDate day) {
-        core::SetClockSource(
-            [day] { return core::LocalInstant{day.year(), day.month(), day.day(), 12, 0, 0, 0}; });
-    }
-};
+// The clock's reading at noon of a day.
+core::LocalInstant NoonOf(QDate day) {
+    return {day.year(), day.month(), day.day(), 12, 0, 0, 0};
+}
 
 bool ShowsTodayMark(ui::TMonthCalendar& calendar) {
     const QImage image = calendar.grab().toImage();
-    const QRgb mark = ui::TMonthCalendar::TodayMarkColor().rgb();
+    const QRgb mark = ui::TMonthCalendar::todayMarkColor().rgb();
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             if (image.pixel(x, y) == mark)
@@ -281,7 +275,7 @@ void TstMonthCalendar::todayIsMarked() {
     QFETCH(QDate, today);
     QFETCH(QDate, page);
     QFETCH(bool, marked);
-    FixedToday clock(today);
+    ScopedClock clock(NoonOf(today));
     ui::TMonthCalendar calendar;
     calendar.resize(250, 180);
     calendar.SetDate(LeapDay2024 + 100); // 8 June 2024
@@ -291,7 +285,7 @@ void TstMonthCalendar::todayIsMarked() {
     QCOMPARE(ShowsTodayMark(calendar), marked);
 
     // The mark follows the clock: off the page when today is months away.
-    clock.set(page.addMonths(3));
+    clock.set(NoonOf(page.addMonths(3)));
     calendar.update();
     QVERIFY(!ShowsTodayMark(calendar));
 }
@@ -299,7 +293,7 @@ void TstMonthCalendar::todayIsMarked() {
 // The window's colour changes the window and the group boxes, never the calendar, not even
 // under the pointer or with an arrow held down.
 void TstMonthCalendar::windowColourDoesNotReachIt() {
-    FixedToday clock(QDate(2024, 2, 29));
+    ScopedClock clock(NoonOf(QDate(2024, 2, 29)));
     const auto picture = [](const QColor* windowColour, bool pressed) {
         QWidget window;
         if (windowColour) {
@@ -488,7 +482,7 @@ void TstMonthCalendar::destroyedWhileAnArrowIsHeld() {
 }
 
 void TstMonthCalendar::footerClickGoesToToday() {
-    FixedToday clock(QDate(2023, 3, 15));
+    ScopedClock clock(NoonOf(QDate(2023, 3, 15)));
     ShownCalendar shown(QDate(2024, 2, 29));
     QVERIFY(shown.exposed);
     shown.calendar.setCurrentPage(2024, 5);

@@ -5,6 +5,7 @@
 
 #include "core/locale_settings.h"
 #include "core/time_display.h"
+#include "tests/support/scoped_locale_settings.h"
 #include "ui/core_boundary.h"
 #include "ui/system_locale.h"
 
@@ -12,6 +13,7 @@
 #include <QtTest>
 
 #include <list>
+#include <optional>
 
 namespace {
 
@@ -52,19 +54,19 @@ private:
     }
 
     std::list<EnvironmentVariable> held_; // the environment as it was before the test
-    core::LocaleSettings savedSettings_;
+    std::optional<ScopedLocaleSettings> heldSettings_;
 };
 
 void TstSystemLocale::init() {
     held_.clear();
     for (const char* name : LocaleVariables)
         held_.emplace_back(name);
-    savedSettings_ = core::CurrentLocaleSettings();
+    heldSettings_.emplace();
 }
 
 void TstSystemLocale::cleanup() {
     held_.clear();
-    core::SetCurrentLocaleSettings(savedSettings_);
+    heldSettings_.reset();
 }
 
 void TstSystemLocale::readsTheLocale_data() {

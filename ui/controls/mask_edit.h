@@ -41,8 +41,8 @@ public:
     // the focus, puts the cursor on that cell, posts the error report and returns false.
     bool allowFocusLeave() override;
 
-    // Replaces the beep of refused keys and refused leaves (QApplication::beep() by default;
-    // an empty function restores it), so that a test can count beeps.
+    // Replaces the beep of refused keys and refused leaves (the platform's bell, ui::RingBell,
+    // by default; an empty function restores it), so that a test can count beeps.
     static void setBeepFunction(std::function<void()> beep);
 
 protected:
@@ -51,9 +51,6 @@ protected:
     bool focusNextPrevChild(bool next) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-
-    bool edited_ = false;
-    QString editMask_;
 
 private:
     enum class KeyOutcome { Typed, Jumped, Refused };
@@ -71,7 +68,9 @@ private:
     void showContent(const QString& display);
     bool hasCells() const { return !mask_.cells.isEmpty(); }
 
+    QString editMask_;
     EditMask mask_;
+    bool edited_ = false;
     QChar timeSeparator_ = QLatin1Char(':');
     QString shown_;           // the content as last seen, to tell a real change from a refused key
     QString atFocusIn_;       // what Escape restores

@@ -10,11 +10,11 @@
 // a click has given the calendar the focus.
 
 #include "core/date_time.h"
+#include "ui/controls/window_block_watch.h"
 
 #include <QBasicTimer>
 #include <QColor>
 #include <QDate>
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -35,7 +35,7 @@ public:
     void SetDate(core::TDate date);
 
     // The colour of the frame drawn around today's cell.
-    static QColor TodayMarkColor();
+    static QColor todayMarkColor();
 
     QDate selectedDate() const { return selected_; }
     // Selects a date from 1 January of year 1 to 31 December 9999 and shows its month; any
@@ -75,7 +75,6 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -87,13 +86,13 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
-    void ApplyLocale();
-    void Select(QDate day);
-    void ShowPage(int year, int month);
-    void TurnPage(int months);
-    void SelectAndShow(QDate day);
-    void StartRepeat(int months);
-    void StopRepeat();
+    void applyLocale();
+    void select(QDate day);
+    void showPage(int year, int month);
+    void turnPage(int months);
+    void selectAndShow(QDate day);
+    void startRepeat(int months);
+    void stopRepeat();
 
     QDate selected_;
     int year_ = 1;
@@ -110,10 +109,11 @@ private:
     int repeatMonths_ = 0;
     bool repeating_ = false;
     bool pointerOnArrow_ = false;
-    // The window that learns first when a modal box blocks it, watched while an arrow is held.
-    QPointer<QWidget> watchedWindow_;
 
     int wheelRemainder_ = 0; // of a notch, for wheels that turn in smaller steps
+
+    // A modal box opened meanwhile takes the release: the held arrow lets go.
+    WindowBlockWatch blockWatch_{this, [this] { stopRepeat(); }};
 };
 
 } // namespace ui
