@@ -21,6 +21,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 # shellcheck source=scripts/form-geometry.sh
 source scripts/form-geometry.sh
+# shellcheck source=scripts/private-xvfb.sh
+source scripts/private-xvfb.sh
 
 usage() { echo "usage: $0 [--yellow-countdown] [--scale N] [BUILD_DIR]" >&2; exit 2; }
 
@@ -70,24 +72,7 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-# The server takes every cookie in its authority file whatever display the entry names; the
-# display number is known only once the server has chosen a free one (-displayfd).
-export XAUTHORITY=$work/xauthority
-cookie=$(od -An -tx1 -N16 /dev/urandom | tr -d ' \n')
-: >"$XAUTHORITY"
-xauth -q -f "$XAUTHORITY" add :0 . "$cookie"
-Xvfb -displayfd 3 -screen 0 "$((1024 * scale))x$((768 * scale))x24" -nolisten tcp \
-    -auth "$XAUTHORITY" 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; exit 1; }
-    sleep 0.1
-done
-[ -s "$work/display" ] || { echo "$0: Xvfb did not start" >&2; exit 1; }
-DISPLAY=:$(head -n 1 "$work/display")
-export DISPLAY
-xauth -q -f "$XAUTHORITY" add "$DISPLAY" . "$cookie"
+start_private_xvfb "$work" "$((1024 * scale))x$((768 * scale))x24"
 
 QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale "$program" 2>"$work/program.log" &
 app_pid=$!
