@@ -9,11 +9,14 @@
 #include "core/time_display.h"
 #include "core/today_names.h"
 #include "core/unit1_state.h"
+#include "ui/controls/readable_text.h"
 #include "ui/controls/ttimer.h"
+#include "ui/core_boundary.h"
 #include "ui/runtime/guarded.h"
 #include "ui/runtime/message_box.h"
 #include "ui/system_locale.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScreen>
@@ -24,8 +27,10 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-// The stand-in for the window's "MS Sans Serif": a sans-serif face of Debian's that covers
-// Cyrillic, at the same pixel heights.
+using ui::FromUtf8;
+using ui::ToUtf8;
+
+// The window font: a sans-serif face of Debian's that covers Cyrillic, at small pixel heights.
 const QString WindowFontFamily = QStringLiteral("Liberation Sans");
 constexpr int WindowFontPixels = 11;
 
@@ -34,22 +39,15 @@ constexpr std::array<ui::TColor, 3> FormColors = {ui::clYellow, ui::clBtnFace, u
 
 const QString CountdownRefusal = QStringLiteral("Неккоректное время!");
 
-QString FromUtf8(const std::string& text) {
-    return QString::fromStdString(text);
-}
-std::string ToUtf8(const QString& text) {
-    return text.toStdString();
-}
-
 } // namespace
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent) {
     Form1 = this;
     // The window font first, so that no control is laid out in the default font before.
-    setFont(WindowFont());
+    setFont(windowFont());
     setupUi(this);
-    ApplyOwnFonts();
+    applyOwnFonts();
     UpDown1->setAssociate(Edit1);
     // The month box's text field is what takes the focus: it speaks the box's name.
     ComboBox1->lineEdit()->setAccessibleName(ComboBox1->accessibleName());
@@ -58,15 +56,14 @@ TForm1::TForm1(QWidget* parent)
     Timer2 = new ui::TTimer(this);
     Timer2->SetEnabled(false);
 
-    // The masked field's separator cell follows the locale, at start and after a change.
-    const auto showSeparator = [this] {
-        MaskEdit1->setTimeSeparator(FromUtf8(core::CurrentLocaleSettings().timeSeparator));
-    };
-    localeWatcher_ = new ui::LocaleWatcher(showSeparator, this);
-    showSeparator();
+    // The system's locale reaches the window's controls from here alone, at start and after a
+    // change.
+    localeWatcher_ = new ui::LocaleWatcher(
+        [this](const QLocale& timeLocale) { applySystemLocale(timeLocale); }, this);
+    applySystemLocale(localeWatcher_->timeLocale());
 
-    ApplyTabOrder();
-    WireEvents();
+    applyTabOrder();
+    wireEvents();
     CheckBox1->setFocus();
 
     ui::RunGuarded([this] { FormCreate(this); });
@@ -81,22 +78,22 @@ TForm1::~TForm1() {
         Form1 = nullptr;
 }
 
-QFont TForm1::WindowFont() {
+QFont TForm1::windowFont() {
     QFont font(WindowFontFamily);
     font.setPixelSize(WindowFontPixels);
     // Latin and Cyrillic captions are set from the font's plain glyph advances, as classic
     // desktop controls set them; scripts that need shaping still get it. This spares shaping
     // every caption at start and the clock's text every second.
     font.setStyleStrategy(QFont::PreferNoShaping);
-    // Fully hinted, like the bitmap face it stands in for: every glyph on whole pixels, with
-    // whole-pixel advances. Each glyph is then rasterised once for a size, not once for each
-    // fraction of a pixel a caption could place it at.
+    // Fully hinted: every glyph on whole pixels, with whole-pixel advances, which keeps the small
+    // captions crisp. Each glyph is then rasterised once for a size, not once for each fraction
+    // of a pixel a caption could place it at.
     font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }
 
-void TForm1::ApplyOwnFonts() {
-    const QFont windowFont = WindowFont();
+void TForm1::applyOwnFonts() {
+    const QFont base = windowFont();
 
     struct OwnFont {
         QWidget* control;
@@ -104,14 +101,14 @@ void TForm1::ApplyOwnFonts() {
     };
     for (const OwnFont& own : {OwnFont{CheckBox1, 16}, OwnFont{CheckBox2, 16},
                                OwnFont{CheckBox3, 16}, OwnFont{ListBox1, 19}, OwnFont{Edit1, 24}}) {
-        QFont bold(windowFont);
+        QFont bold(base);
         bold.setPixelSize(own.pixels);
         bold.setBold(true);
         own.control->setFont(bold);
     }
 }
 
-void TForm1::ApplyTabOrder() {
+void TForm1::applyTabOrder() {
     // The description orders the named controls; the radio group's buttons go after CheckBox3.
     QWidget* previous = CheckBox3;
     for (int i = 0; QRadioButton* item = RadioGroup1->button(i); ++i) {
@@ -121,7 +118,7 @@ void TForm1::ApplyTabOrder() {
     setTabOrder(previous, Button1);
 }
 
-void TForm1::WireEvents() {
+void TForm1::wireEvents() {
     using ui::Guarded;
     connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(Button1); }));
     connect(Button2, &QPushButton::clicked, this, Guarded([this] { Button2Click(Button2); }));
@@ -142,20 +139,33 @@ void TForm1::WireEvents() {
     Timer2->SetOnTimer([this] { Timer2Timer(Timer2); });
 }
 
+// The masked field's separator cell is the locale's time separator; the calendar takes the
+// locale that formats dates as its own, for its names, its first weekday and its footer.
+void TForm1::applySystemLocale(const QLocale& timeLocale) {
+    MaskEdit1->setTimeSeparator(FromUtf8(core::CurrentLocaleSettings().timeSeparator));
+    MonthCalendar1->setLocale(timeLocale);
+}
+
 void TForm1::SetColor(ui::TColor color) {
     if (color == color_)
         return;
     color_ = color;
-    QPalette p = palette();
-    p.setColor(QPalette::Window, ui::ToQColor(color));
-    setPalette(p);
+    // The colour passes down to the controls that take their parent's colour, and with it a
+    // caption colour that stays readable on it under any theme; the others keep the theme's.
+    const QPalette colored =
+        ui::WindowColorPalette(QApplication::palette(this), ui::ToQColor(color));
+    setPalette(colored);
+    const std::array<QWidget*, 9> ownColors = {
+        Edit1, MaskEdit1, ListBox1, ComboBox1, Button1, Button2, Button3, MonthCalendar1, UpDown1};
+    for (QWidget* control : ownColors)
+        control->setPalette(ui::OwnColorsPalette(QApplication::palette(control), colored));
 }
 
 void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!shownOnce_) {
         shownOnce_ = true;
-        CenterOnDesktop();
+        centerOnDesktop();
     }
 }
 
@@ -164,11 +174,11 @@ void TForm1::moveEvent(QMoveEvent* event) {
     // A window manager reports the frame only after mapping; centre once more when it does.
     if (shownOnce_ && !frameKnown_ && frameGeometry().size() != size()) {
         frameKnown_ = true;
-        CenterOnDesktop();
+        centerOnDesktop();
     }
 }
 
-void TForm1::CenterOnDesktop() {
+void TForm1::centerOnDesktop() {
     const QScreen* s = screen();
     if (!s)
         return;
@@ -208,6 +218,9 @@ void TForm1::Timer2Timer(QObject* /*Sender*/) {
     Label4->setCaption(FromUtf8(core::TimeDisplay(core::TickCountdown())));
 }
 
+// Every failure to start, whatever it is, shows the one refusal: a text that is no time, a time
+// out of range, and also a timer that cannot be started. The catch-all is on purpose; narrowing
+// it would send the other failures to the general error report instead.
 void TForm1::Button2Click(QObject* /*Sender*/) {
     try {
         core::StartCountdown(ToUtf8(MaskEdit1->fieldText()), core::CurrentLocaleSettings());

@@ -3,12 +3,10 @@
 // words; the spinner's value, range and steps; the masked field's text as shown; the window and
 // the colour group by their captions. (The bus itself is read by tests/desktop.)
 
-#include "environment_variable.h"
 #include "test_main.h"
-#include "window_input.h"
+#include "window_fixture.h"
 
-#include "core/clock.h"
-#include "core/unit1_state.h"
+#include "tests/support/scoped_clock.h"
 #include "ui/controls/mask_edit.h"
 #include "ui/controls/month_calendar.h"
 #include "ui/controls/up_down.h"
@@ -24,16 +22,18 @@
 
 namespace {
 
-// The program's clock stands still at noon of a day while one of these lives.
-class FixedToday {
-public:
-    explicit FixedToday(QDate day) {
-        core::SetClockSource(
-            [day] { return core::LocalInstant{day.year(), day.month(), day.day(), 12, 0, 0, 0}; });
+// The program's clock at noon of 15 March 2024.
+core::LocalInstant MarchFifteenth() {
+    return {2024, 3, 15, 12, 0, 0, 0};
+}
+
+// A calendar at the window's size, in a locale.
+struct ShownCalendar {
+    explicit ShownCalendar(const char* localeName) {
+        calendar.setLocale(QLocale(QString::fromLatin1(localeName)));
+        calendar.resize(191, 154);
     }
-    ~FixedToday() { core::SetClockSource({}); }
-    FixedToday(const FixedToday&) = delete;
-    FixedToday& operator=(const FixedToday&) = delete;
+    ui::TMonthCalendar calendar;
 };
 
 QAccessibleInterface* Accessible(QObject* object) {
@@ -92,26 +92,26 @@ private slots:
 };
 
 void TstAccessibleControls::calendarIsATableOfItsPage_data() {
-    QTest::addColumn<QByteArray>("locale");
+    QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("firstWeekday");
     QTest::addColumn<QString>("dayName");
     QTest::addColumn<QString>("previousArrow");
     QTest::addColumn<QString>("footer");
     QTest::addColumn<QString>("todayWord");
-    QTest::newRow("ru_RU") << QByteArray("ru_RU.UTF-8") << "март 2024"
+    QTest::newRow("ru_RU") << "ru_RU" << "март 2024"
                            << "понедельник"
                            << "15 марта 2024 г."
                            << "Предыдущий месяц"
                            << "Сегодня: 15.03.2024"
                            << "сегодня";
-    QTest::newRow("en_US") << QByteArray("en_US.UTF-8") << "March 2024"
+    QTest::newRow("en_US") << "en_US" << "March 2024"
                            << "Sunday"
                            << "March 15, 2024"
                            << "Previous month"
                            << "Today: 3/15/24"
                            << "today";
-    QTest::newRow("fi_FI") << QByteArray("fi_FI.UTF-8") << "maaliskuu 2024"
+    QTest::newRow("fi_FI") << "fi_FI" << "maaliskuu 2024"
                            << "maanantai"
                            << "15. maaliskuuta 2024"
                            << "Previous month"
@@ -122,18 +122,17 @@ void TstAccessibleControls::calendarIsATableOfItsPage_data() {
 // Six weeks of seven days under the weekday names, the selected day selected and today told;
 // the title between the arrows, the footer, and the date as the calendar's text.
 void TstAccessibleControls::calendarIsATableOfItsPage() {
-    QFETCH(QByteArray, locale);
+    QFETCH(QString, locale);
     QFETCH(QString, title);
     QFETCH(QString, firstWeekday);
     QFETCH(QString, dayName);
     QFETCH(QString, previousArrow);
     QFETCH(QString, footer);
     QFETCH(QString, todayWord);
-    const EnvironmentVariable all("LC_ALL", locale);
+    const ScopedClock clock(MarchFifteenth());
     const QDate today(2024, 3, 15);
-    const FixedToday fixed(today);
-    ui::TMonthCalendar calendar;
-    calendar.resize(191, 154);
+    ShownCalendar shown(qPrintable(locale));
+    ui::TMonthCalendar& calendar = shown.calendar;
     calendar.setSelectedDate(today.addDays(-1));
 
     QAccessibleInterface* node = Accessible(&calendar);
@@ -173,10 +172,9 @@ void TstAccessibleControls::calendarIsATableOfItsPage() {
 
 // A cell stands for a place on the page: it says what the page shows there now.
 void TstAccessibleControls::calendarCellsFollowThePage() {
-    const EnvironmentVariable all("LC_ALL", "ru_RU.UTF-8");
-    const FixedToday fixed(QDate(2024, 3, 15));
-    ui::TMonthCalendar calendar;
-    calendar.resize(191, 154);
+    const ScopedClock clock(MarchFifteenth());
+    ShownCalendar shown("ru_RU");
+    ui::TMonthCalendar& calendar = shown.calendar;
     QAccessibleInterface* node = Accessible(&calendar);
     QAccessibleInterface* firstCell = node->tableInterface()->cellAt(0, 0);
     QCOMPARE(firstCell->text(QAccessible::Name), QStringLiteral("26 февраля 2024 г."));
@@ -197,11 +195,10 @@ void TstAccessibleControls::calendarCellsFollowThePage() {
 // The arrows turn the page, the footer goes to today, a day's press selects it: each once the
 // request is answered, as a click would.
 void TstAccessibleControls::calendarPartsActAsClicksDo() {
-    const EnvironmentVariable all("LC_ALL", "ru_RU.UTF-8");
+    const ScopedClock clock(MarchFifteenth());
     const QDate today(2024, 3, 15);
-    const FixedToday fixed(today);
-    ui::TMonthCalendar calendar;
-    calendar.resize(191, 154);
+    ShownCalendar shown("ru_RU");
+    ui::TMonthCalendar& calendar = shown.calendar;
     QSignalSpy pages(&calendar, &ui::TMonthCalendar::currentPageChanged);
     QAccessibleInterface* node = Accessible(&calendar);
     const auto press = [](QAccessibleInterface* part) {
@@ -311,23 +308,18 @@ void TstAccessibleControls::maskedFieldReadsAsShown() {
 // The window is a frame named by its caption; the colour group is named by its own caption, not
 // by the group around it; the spinner's arrows by the names the window gives them.
 void TstAccessibleControls::windowAndColourGroupByTheirCaptions() {
-    core::ResetUnit1State();
-    core::SetClockSource(window_input::TuesdayMorning);
-    {
-        TForm1 form;
-        QAccessibleInterface* window = Accessible(&form);
-        QCOMPARE(window->role(), QAccessible::Window);
-        QCOMPARE(window->text(QAccessible::Name),
-                 QStringLiteral("Тема 12. Окна диалога и управляющие элементы."));
-        QAccessibleInterface* group = Accessible(form.RadioGroup1);
-        QCOMPARE(group->role(), QAccessible::Grouping);
-        QCOMPARE(group->text(QAccessible::Name), QStringLiteral("Цвет формы"));
-        QCOMPARE(Accessible(form.GroupBox1)->text(QAccessible::Name),
-                 QStringLiteral("Группа переключателей (GroupBox)"));
-        QCOMPARE(NamesOf(Accessible(form.UpDown1), QAccessible::PushButton),
-                 (QStringList{"Следующий год", "Предыдущий год"}));
-    }
-    core::SetClockSource({});
+    WindowFixture window;
+    QAccessibleInterface* frame = Accessible(window.form());
+    QCOMPARE(frame->role(), QAccessible::Window);
+    QCOMPARE(frame->text(QAccessible::Name),
+             QStringLiteral("Тема 12. Окна диалога и управляющие элементы."));
+    QAccessibleInterface* group = Accessible(window->RadioGroup1);
+    QCOMPARE(group->role(), QAccessible::Grouping);
+    QCOMPARE(group->text(QAccessible::Name), QStringLiteral("Цвет формы"));
+    QCOMPARE(Accessible(window->GroupBox1)->text(QAccessible::Name),
+             QStringLiteral("Группа переключателей (GroupBox)"));
+    QCOMPARE(NamesOf(Accessible(window->UpDown1), QAccessible::PushButton),
+             (QStringList{"Следующий год", "Предыдущий год"}));
 }
 
 TEMA12_TEST_MAIN(TstAccessibleControls)

@@ -1,6 +1,7 @@
 #include "ui/accessibility/month_calendar_accessible.h"
 
 #include "ui/accessibility/queued_action.h"
+#include "ui/controls/calendar_page.h"
 #include "ui/controls/month_calendar.h"
 
 #include <QAccessible>
@@ -9,14 +10,11 @@
 #include <QTimer>
 
 #include <array>
+#include <utility>
 
 namespace ui::accessibility {
 
 namespace {
-
-constexpr int DaysPerWeek = TMonthCalendar::DaysPerWeek;
-constexpr int WeeksShown = TMonthCalendar::WeeksShown;
-constexpr int DaysShown = DaysPerWeek * WeeksShown;
 
 // The children in reading order: the arrows with the title between them, the weekday names,
 // the days week by week, the footer.
@@ -224,8 +222,11 @@ public:
         return widget ? dayPart(CellOf(*widget, widget->selectedDate())) : nullptr;
     }
 
-    // The cell last told to be the selected one, so that a change can be told to both cells.
-    int toldSelectedCell = -1;
+    // Moves the selected state from the cell last told to the cell of the selected day, if
+    // either changed; a page turn moves it as much as a new selection does.
+    void tellSelectedCell();
+    // The selected day's cell takes the focus.
+    void tellFocusedDay();
 
     int childCount() const override { return PartCount; }
     QAccessibleInterface* child(int index) const override {
@@ -286,6 +287,8 @@ private:
 
     mutable std::array<QAccessibleInterface*, PartCount> parts_{};
     mutable std::array<QAccessible::Id, PartCount> ids_{};
+    // The cell last told to be the selected one, so that a change is told to both cells.
+    mutable int toldSelectedCell_ = -1;
 };
 
 // -- the parts ---------------------------------------------------------------------------------
@@ -377,7 +380,7 @@ QString CalendarWeekday::text(QAccessible::Text kind) const {
     if (kind != QAccessible::Name || !isValid())
         return {};
     const TMonthCalendar& shown = widget();
-    return shown.dateLocale().standaloneDayName(DayOfColumn(shown, column_), QLocale::LongFormat);
+    return shown.locale().standaloneDayName(DayOfColumn(shown, column_), QLocale::LongFormat);
 }
 
 QString CalendarDay::text(QAccessible::Text kind) const {
@@ -387,7 +390,7 @@ QString CalendarDay::text(QAccessible::Text kind) const {
     const QDate day = date();
     switch (kind) {
     case QAccessible::Name:
-        return shown.dateLocale().toString(day, DayFormat(shown.dateLocale()));
+        return shown.locale().toString(day, DayFormat(shown.locale()));
     case QAccessible::Description:
         return day == TMonthCalendar::today() ? QString::fromUtf16(WordsOf(shown).today)
                                               : QString();
@@ -460,7 +463,7 @@ QAccessibleInterface* AccessibleMonthCalendar::part(int index) const {
             ids_[at] = QAccessible::registerAccessibleInterface(made);
         }
         if (const TMonthCalendar* widget = calendar())
-            self->toldSelectedCell = CellOf(*widget, widget->selectedDate());
+            toldSelectedCell_ = CellOf(*widget, widget->selectedDate());
     }
     return parts_[static_cast<std::size_t>(index)];
 }
@@ -534,20 +537,21 @@ void Tell(QAccessibleInterface* about, QAccessible::Event what) {
     QAccessible::updateAccessibility(&event);
 }
 
-// Moves the selected state from the cell last told to the cell of the selected day, if either
-// changed; a page turn moves it as much as a new selection does.
-void TellSelectedCell(AccessibleMonthCalendar& accessible, TMonthCalendar& calendar) {
-    const int selected = CellOf(calendar, calendar.selectedDate());
-    const int told = accessible.toldSelectedCell;
-    accessible.toldSelectedCell = selected;
+void AccessibleMonthCalendar::tellSelectedCell() {
+    const TMonthCalendar* widget = calendar();
+    if (!widget)
+        return;
+    part(0); // the parts, and the cell they first took as the selected one
+    const int selected = CellOf(*widget, widget->selectedDate());
+    const int told = std::exchange(toldSelectedCell_, selected);
     if (told >= 0 && told != selected)
-        Tell(accessible.dayPart(told), QAccessible::SelectionRemove);
+        Tell(dayPart(told), QAccessible::SelectionRemove);
     if (selected >= 0)
-        Tell(accessible.dayPart(selected), QAccessible::SelectionAdd);
+        Tell(dayPart(selected), QAccessible::SelectionAdd);
 }
 
-void TellFocusedDay(AccessibleMonthCalendar& accessible) {
-    if (QAccessibleInterface* day = accessible.selectedDayPart())
+void AccessibleMonthCalendar::tellFocusedDay() {
+    if (QAccessibleInterface* day = selectedDayPart())
         Tell(day, QAccessible::Focus);
 }
 
@@ -557,18 +561,20 @@ QAccessibleInterface* NewAccessibleMonthCalendar(QWidget* calendar) {
     return new AccessibleMonthCalendar(calendar);
 }
 
-void CalendarPageTurned(TMonthCalendar& calendar) {
+void CalendarPageChanged(TMonthCalendar& calendar) {
     if (!QAccessible::isActive())
         return;
     AccessibleMonthCalendar* accessible = AccessibleOf(calendar);
     if (!accessible || !accessible->hasParts()) // nobody has read the page yet
         return;
     Tell(accessible->part(TitleIndex), QAccessible::NameChanged);
+    for (int column = 0; column < DaysPerWeek; ++column)
+        Tell(accessible->part(FirstWeekdayIndex + column), QAccessible::NameChanged);
     for (int cell = 0; cell < DaysShown; ++cell) {
         Tell(accessible->dayPart(cell), QAccessible::NameChanged);
         Tell(accessible->dayPart(cell), QAccessible::DescriptionChanged);
     }
-    TellSelectedCell(*accessible, calendar);
+    accessible->tellSelectedCell();
 }
 
 void CalendarSelectionMoved(TMonthCalendar& calendar, QDate previous) {
@@ -581,9 +587,9 @@ void CalendarSelectionMoved(TMonthCalendar& calendar, QDate previous) {
     // Cells nobody has read need no news, unless one of them is to take the focus.
     if (!accessible || (!accessible->hasParts() && !calendar.hasFocus()))
         return;
-    TellSelectedCell(*accessible, calendar);
+    accessible->tellSelectedCell();
     if (calendar.hasFocus())
-        TellFocusedDay(*accessible);
+        accessible->tellFocusedDay();
 }
 
 void CalendarFocused(TMonthCalendar& calendar) {
@@ -593,7 +599,7 @@ void CalendarFocused(TMonthCalendar& calendar) {
     QTimer::singleShot(0, &calendar, [&calendar] {
         if (AccessibleMonthCalendar* accessible = AccessibleOf(calendar);
             accessible && calendar.hasFocus())
-            TellFocusedDay(*accessible);
+            accessible->tellFocusedDay();
     });
 }
 

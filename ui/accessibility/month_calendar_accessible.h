@@ -16,8 +16,8 @@ namespace ui::accessibility {
 
 QAccessibleInterface* NewAccessibleMonthCalendar(QWidget* calendar);
 
-// The page turned: the title and every day's cell say something new.
-void CalendarPageTurned(TMonthCalendar& calendar);
+// The page turned, or its locale changed: the title and every day's cell say something new.
+void CalendarPageChanged(TMonthCalendar& calendar);
 // Another day is selected (a click, a key, SetDate): the selected state moves, the date text
 // changes and, while the calendar has the focus, the new day's cell takes it.
 void CalendarSelectionMoved(TMonthCalendar& calendar, QDate previous);

@@ -38,7 +38,7 @@ public:
     QString text(QAccessible::Text kind) const override {
         const TUpDown* spinner = upDown();
         if (kind == QAccessible::Value && spinner)
-            return QString::number(spinner->startValue());
+            return QString::number(spinner->stepStart());
         return QAccessibleWidget::text(kind);
     }
 
@@ -58,7 +58,7 @@ public:
     // range, which is what a sighted user reads there; the spinner's own value otherwise.
     QVariant currentValue() const override {
         const TUpDown* spinner = upDown();
-        return spinner ? spinner->startValue() : 0;
+        return spinner ? spinner->stepStart() : 0;
     }
     // The value changes only by a step, which raises the window's handler; Increase and
     // Decrease are the way to step it.
@@ -140,7 +140,7 @@ QAccessibleInterface* NewAccessibleUpDownArrow(QWidget* arrow) {
 void UpDownValueChanged(TUpDown& upDown) {
     if (!QAccessible::isActive())
         return;
-    QAccessibleValueChangeEvent change(&upDown, upDown.startValue());
+    QAccessibleValueChangeEvent change(&upDown, upDown.stepStart());
     QAccessible::updateAccessibility(&change);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A month calendar that shows and selects one date, with today marked, no week numbers and the
-// locale's first day of the week. It is not a tab stop.
+// first day of the week of its locale (QWidget::locale: set on it or inherited from its window).
+// It is not a tab stop.
 //
 // It paints itself in one pass and holds no child widgets: a title with the month and year
 // between two arrows, the weekday names, six weeks of days (those of the neighbouring months
@@ -9,12 +10,11 @@
 // a click has given the calendar the focus.
 
 #include "core/date_time.h"
+#include "ui/controls/window_block_watch.h"
 
 #include <QBasicTimer>
 #include <QColor>
 #include <QDate>
-#include <QLocale>
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -25,10 +25,6 @@ namespace ui {
 class TMonthCalendar : public QWidget {
     Q_OBJECT
 public:
-    // A page: six weeks of seven days.
-    static constexpr int DaysPerWeek = 7;
-    static constexpr int WeeksShown = 6;
-
     explicit TMonthCalendar(QWidget* parent = nullptr);
     ~TMonthCalendar() override;
 
@@ -39,7 +35,7 @@ public:
     void SetDate(core::TDate date);
 
     // The colour of the frame drawn around today's cell.
-    static QColor TodayMarkColor();
+    static QColor todayMarkColor();
 
     QDate selectedDate() const { return selected_; }
     // Selects a date from 1 January of year 1 to 31 December 9999 and shows its month; any
@@ -72,13 +68,11 @@ public:
     QRect weekdayRect(int column) const; // a column counts from the first day of the week
     QRect footerRect() const;
 
-    // The locale that formats the calendar's dates and names, and whether the calendar's own
-    // words (the footer's, and what a screen reader hears) are Russian or English.
-    const QLocale& dateLocale() const { return timeLocale_; }
+    // Whether the calendar's own words (the footer's, and what a screen reader hears) are
+    // Russian or English, as its locale's language is Russian or not.
     bool speaksRussian() const;
-
     // The footer's text for a day: "Сегодня: " or "Today: " and the day in the short date format
-    // of the locale that formats dates.
+    // of the calendar's locale.
     QString todayText(QDate today) const;
     // The title of the page shown: the month's name and the year.
     QString titleText() const;
@@ -95,7 +89,6 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -108,20 +101,18 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
-    void ApplyLocale();
-    void Select(QDate day);
-    void ShowPage(int year, int month);
-    void TurnPage(int months);
-    void SelectAndShow(QDate day);
-    void StartRepeat(int months);
-    void StopRepeat();
+    void applyLocale();
+    void select(QDate day);
+    void showPage(int year, int month);
+    void selectAndShow(QDate day);
+    void startRepeat(int months);
+    void stopRepeat();
 
     QDate selected_;
     int year_ = 1;
     int month_ = 1;
 
-    // From the locale that formats dates, read at start and on every locale change.
-    QLocale timeLocale_;
+    // From the calendar's locale, read at start and on every change of it.
     Qt::DayOfWeek firstDay_ = Qt::Monday;
     std::array<QString, 7> dayNames_; // the weekdays in column order, from the first day
 
@@ -132,10 +123,11 @@ private:
     int repeatMonths_ = 0;
     bool repeating_ = false;
     bool pointerOnArrow_ = false;
-    // The window that learns first when a modal box blocks it, watched while an arrow is held.
-    QPointer<QWidget> watchedWindow_;
 
     int wheelRemainder_ = 0; // of a notch, for wheels that turn in smaller steps
+
+    // A modal box opened meanwhile takes the release: the held arrow lets go.
+    WindowBlockWatch blockWatch_{this, [this] { stopRepeat(); }};
 };
 
 } // namespace ui
