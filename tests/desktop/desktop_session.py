@@ -349,6 +349,14 @@ class DesktopSession:
 
     # -- the program ---------------------------------------------------------------------------
 
+    def unused_display(self):
+        """A display name that no X server holds: neither its socket nor its lock file exists."""
+        for number in range(1000, 2000):
+            if not (os.path.exists(f"/tmp/.X11-unix/X{number}") or
+                    os.path.exists(f"/tmp/.X{number}-lock")):
+                return f":{number}"
+        raise SessionError("every display from :1000 to :1999 has a server")
+
     def start_program(self, env=None, args=(), argv0=None, program=None):
         """Starts the program (the built executable, or program) with the session's environment
         plus env; argv0 replaces the name it is given as its first argument."""

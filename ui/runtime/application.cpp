@@ -3,13 +3,18 @@
 #include "ui/runtime/app_title.h"
 #include "ui/runtime/error_report.h"
 #include "ui/runtime/focus_guard.h"
+#include "ui/runtime/platform_start.h"
 
 #include <exception>
 
 namespace ui {
 
 TApplication::TApplication(int& argc, char** argv)
-    : QApplication(argc, argv) {
+    : TApplication(PlatformStart::Begin(argc > 0 ? argv[0] : nullptr)) {}
+
+TApplication::TApplication(PlatformStart& start)
+    : QApplication(start.argc(), start.argv()) {
+    start.Started();
     SetApplicationTitle(ApplicationTitleFromPath(applicationFilePath()));
 }
 
