@@ -7,7 +7,8 @@
         assert program.close() == 0
 
 A session is a private X server (Xvfb on a free display, found with -displayfd), optionally the
-openbox window manager, a private session bus and the accessibility bus on it. Everything it
+openbox window manager, a private session bus (session_bus=True, or with either of the others)
+and the accessibility bus on it. Everything it
 starts runs in a process group of its own and is ended by that group's id when the session
 closes, also when a test fails; a test that runs past its time limit raises in the test, so the
 same clean-up runs. Each started process also dies with the test process, should that be killed.
@@ -151,11 +152,15 @@ class Program:
 class DesktopSession:
     """Xvfb, optionally openbox, a session bus and the accessibility bus; see the module."""
 
-    def __init__(self, width=1280, height=1024, window_manager=False, accessibility=False):
+    def __init__(self, width=1280, height=1024, window_manager=False, accessibility=False,
+                 session_bus=False):
         self.width = width
         self.height = height
         self.want_window_manager = window_manager
         self.want_accessibility = accessibility
+        # Without a bus of its own a Qt program starts one through dbus-launch, which outlives
+        # it by seconds; the window manager and the accessibility bus need one anyway.
+        self.want_session_bus = session_bus or window_manager or accessibility
         self.display_name = None
         self.bus_address = None
         self.x = None  # an Xlib connection for the test's own questions
@@ -169,7 +174,7 @@ class DesktopSession:
         self._dir = tempfile.mkdtemp(prefix="tema12-desktop-")
         try:
             self._start_x_server()
-            if self.want_window_manager or self.want_accessibility:
+            if self.want_session_bus:
                 self._start_session_bus()
             if self.want_window_manager:
                 self._start_window_manager()
@@ -387,7 +392,14 @@ class DesktopSession:
 
     def mapped_window_of(self, pid):
         """The viewable top-level client window of the process pid, or None."""
+        windows = self.mapped_windows_of(pid)
+        return windows[0] if windows else None
+
+    def mapped_windows_of(self, pid):
+        """Every viewable top-level client window of the process pid (the main window, its
+        message boxes), in the X server's stacking order from the bottom."""
         pid_atom = self.x.intern_atom("_NET_WM_PID")
+        found = []
 
         def search(window, depth):
             try:
@@ -395,17 +407,16 @@ class DesktopSession:
                 prop = window.get_full_property(pid_atom, X.AnyPropertyType)
                 if prop and prop.value and prop.value[0] == pid and \
                         attrs.map_state == X.IsViewable and window.get_wm_name() is not None:
-                    return window
+                    found.append(window)
+                    return
                 children = window.query_tree().children if depth < 3 else []
             except xerror.XError:  # windows come and go while we look
-                return None
+                return
             for child in children:
-                found = search(child, depth + 1)
-                if found is not None:
-                    return found
-            return None
+                search(child, depth + 1)
         self.x.sync()
-        return search(self.x.screen().root, 0)
+        search(self.x.screen().root, 0)
+        return found
 
     def window_title(self, window):
         name = self._property(window, "_NET_WM_NAME", self.x.intern_atom("UTF8_STRING"))

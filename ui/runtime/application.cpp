@@ -15,7 +15,7 @@ TApplication::TApplication(int& argc, char** argv)
 TApplication::TApplication(PlatformStart& start)
     : QApplication(start.argc(), start.argv()) {
     start.Started();
-    SetApplicationTitle(ApplicationTitleFromPath(applicationFilePath()));
+    SetApplicationTitle(ApplicationTitleFromPath(ExecutablePath()));
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
