@@ -19,6 +19,8 @@
 #include <QScreen>
 
 #include <array>
+#include <functional>
+#include <utility>
 
 TForm1* Form1 = nullptr;
 
@@ -41,13 +43,36 @@ std::string ToUtf8(const QString& text) {
     return text.toStdString();
 }
 
+// Runs a function each time the watched widget learns that the application's palette changed.
+class ApplicationPaletteWatcher : public QObject {
+public:
+    ApplicationPaletteWatcher(QWidget* watched, std::function<void()> onChange)
+        : QObject(watched)
+        , onChange_(std::move(onChange)) {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::ApplicationPaletteChange)
+            onChange_();
+        return false;
+    }
+
+private:
+    std::function<void()> onChange_;
+};
+
 } // namespace
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent) {
     Form1 = this;
-    // The window font first, so that no control is laid out in the default font before.
+    // The window font first, so that no control is laid out in the default font before; the
+    // colour too, so that the controls are made in it rather than painted over.
     setFont(WindowFont());
+    applyColor();
+    followThemeColors();
     setupUi(this);
     ApplyOwnFonts();
     UpDown1->setAssociate(Edit1);
@@ -146,9 +171,24 @@ void TForm1::SetColor(ui::TColor color) {
     if (color == color_)
         return;
     color_ = color;
+    applyColor();
+}
+
+// The window's background and that of every control that takes its parent's colour, through
+// the one conversion of a TColor; the window starts in clBtnFace this way too.
+void TForm1::applyColor() {
     QPalette p = palette();
-    p.setColor(QPalette::Window, ui::ToQColor(color));
+    p.setColor(QPalette::Window, ui::ToQColor(color_));
     setPalette(p);
+}
+
+void TForm1::followThemeColors() {
+    // A system colour is the theme's current one: when the theme changes the application's
+    // palette, the window takes the new button face too.
+    new ApplicationPaletteWatcher(this, [this] {
+        if (ui::IsSystemColor(color_))
+            applyColor();
+    });
 }
 
 void TForm1::showEvent(QShowEvent* event) {

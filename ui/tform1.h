@@ -52,6 +52,8 @@ private:
     void ApplyTabOrder();
     void WireEvents();
     void CenterOnDesktop();
+    void applyColor();
+    void followThemeColors();
 
     ui::TColor color_ = ui::clBtnFace;
     ui::LocaleWatcher* localeWatcher_ = nullptr;

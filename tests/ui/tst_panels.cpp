@@ -58,6 +58,8 @@ private slots:
     void keyboardToggles();
     void colourAsPainted_data();
     void colourAsPainted();
+    void startsInTheButtonFaceOfAnyTheme_data();
+    void startsInTheButtonFaceOfAnyTheme();
     void hiddenGroupTakesTheColourToo();
     void reselectingTheSelectedItemChangesNothing();
     void exitEndsTheLoopWhileTheCountdownRuns();
@@ -230,6 +232,49 @@ void TstPanels::colourAsPainted() {
     ClickMark(form_->RadioGroup1->button(1));
     QCOMPARE(form_->Color(), ui::clBtnFace);
     QCOMPARE(form_->grab().toImage(), before);
+}
+
+// On a theme whose button face differs from its window background, the window starts in the
+// button face, the colour "Серый" gives it, and follows the theme's button face when it changes.
+void TstPanels::startsInTheButtonFaceOfAnyTheme_data() {
+    QTest::addColumn<QColor>("buttonFace");
+    QTest::addColumn<QColor>("windowBackground");
+    QTest::newRow("the style's own") << QColor() << QColor();
+    QTest::newRow("a darker button face") << QColor(200, 190, 180) << QColor(250, 250, 250);
+    QTest::newRow("a dark theme") << QColor(60, 60, 70) << QColor(30, 30, 30);
+}
+
+void TstPanels::startsInTheButtonFaceOfAnyTheme() {
+    QFETCH(QColor, buttonFace);
+    QFETCH(QColor, windowBackground);
+    const QPalette themeBefore = QApplication::palette();
+    QPalette theme = themeBefore;
+    if (buttonFace.isValid()) {
+        theme.setColor(QPalette::Button, buttonFace);
+        theme.setColor(QPalette::Window, windowBackground);
+    }
+    QApplication::setPalette(theme);
+    const QPoint background(240, 470); // the window's own, below the groups
+    form_ = std::make_unique<TForm1>();
+    showForm();
+    const QImage atStart = form_->grab().toImage();
+    const QColor face = theme.color(QPalette::Button);
+    QCOMPARE(pixelAt(atStart, background), face);
+    QCOMPARE(pixelAt(atStart, SamplePoint(form_->GroupBox1)).name(), face.name());
+
+    ClickMark(form_->RadioGroup1->button(0));
+    ClickMark(form_->RadioGroup1->button(1));
+    QCOMPARE(form_->Color(), ui::clBtnFace);
+    QCOMPARE(form_->grab().toImage(), atStart);
+
+    // The theme changes while the window is open.
+    QPalette changed = theme;
+    changed.setColor(QPalette::Button, QColor(10, 120, 30));
+    QApplication::setPalette(changed);
+    QTRY_COMPARE(pixelAt(form_->grab().toImage(), background), QColor(10, 120, 30));
+
+    form_.reset();
+    QApplication::setPalette(themeBefore);
 }
 
 void TstPanels::hiddenGroupTakesTheColourToo() {
