@@ -13,7 +13,8 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools
                 libqt6svg6 fonts-liberation2)
 TEST_PACKAGES=(googletest libgtest-dev locales-all clang libclang-rt-14-dev
                desktop-file-utils appstream
-               xvfb openbox xdotool dbus-daemon dbus-bin at-spi2-core python3 python3-xlib)
+               xvfb openbox xdotool dbus-daemon dbus-bin at-spi2-core python3 python3-xlib
+               libfaketime)
 
 usage() { echo "usage: $0 run|test" >&2; exit 2; }
 [ $# -ge 1 ] || usage

@@ -82,6 +82,9 @@ TForm1::TForm1(QWidget* parent)
     Timer1 = new ui::TTimer(this);
     Timer2 = new ui::TTimer(this);
     Timer2->SetEnabled(false);
+    // The calendar moves its today mark at midnight by itself; after the system clock was set,
+    // the clock's tick, which comes anyway, brings the mark along within a second.
+    connect(Timer1, &ui::TTimer::ticked, MonthCalendar1, &ui::TMonthCalendar::refreshToday);
 
     // The masked field's separator cell follows the locale, at start and after a change.
     const auto showSeparator = [this] {

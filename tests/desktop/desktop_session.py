@@ -466,6 +466,42 @@ class DesktopSession:
         return result.stdout
 
 
+LIBFAKETIME = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"
+
+
+class FakeClock:
+    """A wall clock of the program's own, ahead of or behind the real one by an offset that the
+    test can change while the program runs, as setting the system clock would (libfaketime,
+    Debian package libfaketime). The monotonic clock, which Qt's timers use, stays real.
+
+        clock = FakeClock(session, seconds_ahead)
+        program = session.start_program(env=clock.environment())
+        clock.set(other_seconds_ahead)
+    """
+
+    def __init__(self, session, seconds_ahead=0):
+        if not os.path.exists(LIBFAKETIME):
+            raise SessionError(f"{LIBFAKETIME} is not installed (Debian package libfaketime)")
+        self.path = session.path(f"faketime-{id(self)}")
+        self.set(seconds_ahead)
+
+    def set(self, seconds_ahead):
+        """Moves the program's wall clock to seconds_ahead of the real one, at once."""
+        self.seconds_ahead = int(seconds_ahead)
+        temporary = self.path + ".new"
+        with open(temporary, "w") as f:
+            f.write(f"{self.seconds_ahead:+d}\n")
+        os.replace(temporary, self.path)  # never read half written
+
+    def now(self):
+        """The program's wall clock, in seconds since 1970."""
+        return time.time() + self.seconds_ahead
+
+    def environment(self):
+        return {"LD_PRELOAD": LIBFAKETIME, "FAKETIME_TIMESTAMP_FILE": self.path,
+                "FAKETIME_NO_CACHE": "1", "FAKETIME_DONT_FAKE_MONOTONIC": "1"}
+
+
 class TimeLimit:
     """Raises TimeoutError in the test after seconds, so that the session's clean-up runs
     before the test runner would kill the whole test."""

@@ -35,6 +35,7 @@ private slots:
     void leapDaySequence();
     void acrossMidnight();
     void clockJumpsBack();
+    void clockSetToAnotherDayMovesTheTodayMark();
     void extremeDaysAsToday_data();
     void extremeDaysAsToday();
 
@@ -183,6 +184,7 @@ void TstCalendarClock::acrossMidnight() {
     now_ = {2014, 2, 1, 0, 0, 0, 200};
     form_->Timer1->Tick();
     QCOMPARE(form_->Label2->text(), QString::fromStdString(core::TimeDisplay(0.0)));
+    QTRY_COMPARE(form_->MonthCalendar1->todayShown(), QDate(2014, 2, 1));
     stepUp();
     QCOMPARE(form_->MonthCalendar1->selectedDate(), QDate(2015, 2, 1));
     // The questions keep the day the program started on.
@@ -199,6 +201,15 @@ void TstCalendarClock::clockJumpsBack() {
     stepUp();
     QCOMPARE(form_->MonthCalendar1->selectedDate(), QDate(2015, 1, 28));
     QVERIFY(closer_->boxes().isEmpty());
+}
+
+void TstCalendarClock::clockSetToAnotherDayMovesTheTodayMark() {
+    start({2014, 1, 28, 9, 30, 0, 0});
+    QTRY_COMPARE(form_->MonthCalendar1->todayShown(), QDate(2014, 1, 28));
+    now_ = {2014, 1, 30, 9, 30, 1, 0}; // the system clock is set two days on
+    form_->Timer1->Tick();
+    QTRY_COMPARE(form_->MonthCalendar1->todayShown(), QDate(2014, 1, 30));
+    QCOMPARE(form_->MonthCalendar1->selectedDate(), QDate(2014, 1, 28));
 }
 
 void TstCalendarClock::extremeDaysAsToday_data() {

@@ -419,6 +419,7 @@ void TstTform1::aTickRepaintsOnlyItsLabel() {
     paints.watch(form_.get());
     paints.watch(group);
     paints.watch(label);
+    paints.watch(form_->MonthCalendar1); // it checks today at each clock tick
     // Where the label has stood: a narrower text gives the strip it leaves back to the group.
     QRegion labelPlaces = label->geometry();
     for (int i = 0; i < 5; ++i) {
@@ -428,6 +429,7 @@ void TstTform1::aTickRepaintsOnlyItsLabel() {
         QTest::qWait(30);
     }
     QCOMPARE(paints.regions(label).size(), 5);
+    QVERIFY2(paints.regions(form_->MonthCalendar1).isEmpty(), "the same day repaints nothing");
     for (const QRegion& repainted : paints.regions(group))
         QVERIFY2(labelPlaces.contains(repainted.boundingRect()),
                  "the group repaints only where the label stood");

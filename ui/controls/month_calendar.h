@@ -6,7 +6,8 @@
 // between two arrows, the weekday names, six weeks of days (those of the neighbouring months
 // greyed), and a footer with today's date. A click on a day selects it, the arrows and the
 // wheel turn the page, a click on the footer goes to today; the keys move the selection once
-// a click has given the calendar the focus.
+// a click has given the calendar the focus. Today's mark and footer move at midnight on their
+// own, and after a change of the system clock at the next refreshToday().
 
 #include "core/date_time.h"
 
@@ -47,6 +48,12 @@ public:
     int yearShown() const { return year_; }
     int monthShown() const { return month_; }
     Qt::DayOfWeek firstDayOfWeek() const { return firstDay_; }
+
+    // The day marked as today in the latest picture; invalid before the first.
+    QDate todayShown() const { return today_; }
+    // Repaints when the clock's today is no longer the day shown (the system clock was set);
+    // costs one reading of the clock otherwise, and no repaint.
+    void refreshToday();
 
     // How long an arrow held down waits before it turns the page again, and how often it turns
     // it after that, in milliseconds.
@@ -94,6 +101,7 @@ private:
     void SelectAndShow(QDate day);
     void StartRepeat(int months);
     void StopRepeat();
+    void armMidnight(bool afterEarlyWake);
 
     QDate selected_;
     int year_ = 1;
@@ -115,6 +123,9 @@ private:
     QPointer<QWidget> watchedWindow_;
 
     int wheelRemainder_ = 0; // of a notch, for wheels that turn in smaller steps
+
+    QDate today_;          // as the latest picture shows it
+    QBasicTimer midnight_; // one wake-up, at the next local midnight
 };
 
 } // namespace ui
