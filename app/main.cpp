@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
     ui::TApplication application(argc, argv);
     // The window's font is the program's: what Qt lays out before a control has its window
     // (a line edit's first layout, a drop-down's list) then needs no second font.
-    QApplication::setFont(TForm1::WindowFont());
+    QApplication::setFont(TForm1::windowFont());
     // The icon lives in the window library; a static library's resources need registering.
     Q_INIT_RESOURCE(tema12);
     TForm1 form;

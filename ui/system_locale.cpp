@@ -1,11 +1,12 @@
 #include "ui/system_locale.h"
 
+#include "ui/core_boundary.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QString>
 
 #include <initializer_list>
-#include <string>
 
 namespace ui {
 
@@ -36,10 +37,6 @@ QLocale LocaleFromVariables(std::initializer_list<const char*> variables) {
     return QLocale::c();
 }
 
-std::string ToUtf8(const QString& text) {
-    return text.toUtf8().toStdString();
-}
-
 } // namespace
 
 QLocale TimeLocaleFromEnvironment() {
@@ -62,24 +59,29 @@ core::LocaleSettings ReadSystemLocaleSettings() {
     return LocaleSettingsFor(TimeLocaleFromEnvironment(), NumericLocaleFromEnvironment());
 }
 
-LocaleWatcher::LocaleWatcher(std::function<void()> onChange, QObject* parent)
+LocaleWatcher::LocaleWatcher(OnChange onChange, QObject* parent)
     : QObject(parent)
     , onChange_(std::move(onChange)) {
-    core::SetCurrentLocaleSettings(ReadSystemLocaleSettings());
+    read();
     if (QCoreApplication* app = QCoreApplication::instance())
         app->installEventFilter(this);
 }
 
 bool LocaleWatcher::eventFilter(QObject* watched, QEvent* event) {
     if (watched == QCoreApplication::instance() && event->type() == QEvent::LocaleChange)
-        Reload();
+        reload();
     return false;
 }
 
-void LocaleWatcher::Reload() {
-    core::SetCurrentLocaleSettings(ReadSystemLocaleSettings());
+void LocaleWatcher::read() {
+    timeLocale_ = TimeLocaleFromEnvironment();
+    core::SetCurrentLocaleSettings(LocaleSettingsFor(timeLocale_, NumericLocaleFromEnvironment()));
+}
+
+void LocaleWatcher::reload() {
+    read();
     if (onChange_)
-        onChange_();
+        onChange_(timeLocale_);
 }
 
 } // namespace ui

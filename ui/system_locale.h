@@ -19,19 +19,27 @@ QLocale NumericLocaleFromEnvironment();
 core::LocaleSettings LocaleSettingsFor(const QLocale& timeLocale, const QLocale& numericLocale);
 core::LocaleSettings ReadSystemLocaleSettings();
 
-// Puts the system's settings into core at once and again whenever the application is told the
-// locale changed (QEvent::LocaleChange); onChange runs after each re-read.
+// The one owner of the system's locale in the program. It puts the system's settings into core
+// at once and again whenever the application is told the locale changed
+// (QEvent::LocaleChange); after each re-read onChange gets the locale that formats dates and
+// times, for the widgets that show them.
 class LocaleWatcher : public QObject {
     Q_OBJECT
 public:
-    explicit LocaleWatcher(std::function<void()> onChange = {}, QObject* parent = nullptr);
+    using OnChange = std::function<void(const QLocale& timeLocale)>;
+    explicit LocaleWatcher(OnChange onChange = {}, QObject* parent = nullptr);
+
+    // The locale that formats dates and times, as last read.
+    QLocale timeLocale() const { return timeLocale_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Reload();
-    std::function<void()> onChange_;
+    void read();
+    void reload();
+    OnChange onChange_;
+    QLocale timeLocale_;
 };
 
 } // namespace ui

@@ -10,6 +10,7 @@
 #include "core/today_names.h"
 #include "core/unit1_state.h"
 #include "ui/controls/ttimer.h"
+#include "ui/core_boundary.h"
 #include "ui/runtime/guarded.h"
 #include "ui/runtime/message_box.h"
 #include "ui/system_locale.h"
@@ -26,6 +27,9 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
+using ui::FromUtf8;
+using ui::ToUtf8;
+
 // The stand-in for the window's "MS Sans Serif": a sans-serif face of Debian's that covers
 // Cyrillic, at the same pixel heights.
 const QString WindowFontFamily = QStringLiteral("Liberation Sans");
@@ -35,13 +39,6 @@ constexpr int WindowFontPixels = 11;
 constexpr std::array<ui::TColor, 3> FormColors = {ui::clYellow, ui::clBtnFace, ui::clSkyBlue};
 
 const QString CountdownRefusal = QStringLiteral("Неккоректное время!");
-
-QString FromUtf8(const std::string& text) {
-    return QString::fromStdString(text);
-}
-std::string ToUtf8(const QString& text) {
-    return text.toStdString();
-}
 
 // Runs a function each time the watched widget learns that the application's palette changed.
 class ApplicationPaletteWatcher : public QObject {
@@ -70,11 +67,11 @@ TForm1::TForm1(QWidget* parent)
     Form1 = this;
     // The window font first, so that no control is laid out in the default font before; the
     // colour too, so that the controls are made in it rather than painted over.
-    setFont(WindowFont());
+    setFont(windowFont());
     applyColor();
     followThemeColors();
     setupUi(this);
-    ApplyOwnFonts();
+    applyOwnFonts();
     UpDown1->setAssociate(Edit1);
     // The month box's text field is what takes the focus: it speaks the box's name.
     ComboBox1->lineEdit()->setAccessibleName(ComboBox1->accessibleName());
@@ -86,15 +83,14 @@ TForm1::TForm1(QWidget* parent)
     // the clock's tick, which comes anyway, brings the mark along within a second.
     connect(Timer1, &ui::TTimer::ticked, MonthCalendar1, &ui::TMonthCalendar::refreshToday);
 
-    // The masked field's separator cell follows the locale, at start and after a change.
-    const auto showSeparator = [this] {
-        MaskEdit1->setTimeSeparator(FromUtf8(core::CurrentLocaleSettings().timeSeparator));
-    };
-    localeWatcher_ = new ui::LocaleWatcher(showSeparator, this);
-    showSeparator();
+    // The system's locale reaches the window's controls from here alone, at start and after a
+    // change.
+    localeWatcher_ = new ui::LocaleWatcher(
+        [this](const QLocale& timeLocale) { applySystemLocale(timeLocale); }, this);
+    applySystemLocale(localeWatcher_->timeLocale());
 
-    ApplyTabOrder();
-    WireEvents();
+    applyTabOrder();
+    wireEvents();
     CheckBox1->setFocus();
 
     ui::RunGuarded([this] { FormCreate(this); });
@@ -109,7 +105,7 @@ TForm1::~TForm1() {
         Form1 = nullptr;
 }
 
-QFont TForm1::WindowFont() {
+QFont TForm1::windowFont() {
     QFont font(WindowFontFamily);
     font.setPixelSize(WindowFontPixels);
     // Latin and Cyrillic captions are set from the font's plain glyph advances, as classic
@@ -123,8 +119,8 @@ QFont TForm1::WindowFont() {
     return font;
 }
 
-void TForm1::ApplyOwnFonts() {
-    const QFont windowFont = WindowFont();
+void TForm1::applyOwnFonts() {
+    const QFont base = windowFont();
 
     struct OwnFont {
         QWidget* control;
@@ -132,14 +128,14 @@ void TForm1::ApplyOwnFonts() {
     };
     for (const OwnFont& own : {OwnFont{CheckBox1, 16}, OwnFont{CheckBox2, 16},
                                OwnFont{CheckBox3, 16}, OwnFont{ListBox1, 19}, OwnFont{Edit1, 24}}) {
-        QFont bold(windowFont);
+        QFont bold(base);
         bold.setPixelSize(own.pixels);
         bold.setBold(true);
         own.control->setFont(bold);
     }
 }
 
-void TForm1::ApplyTabOrder() {
+void TForm1::applyTabOrder() {
     // The description orders the named controls; the radio group's buttons go after CheckBox3.
     QWidget* previous = CheckBox3;
     for (int i = 0; QRadioButton* item = RadioGroup1->button(i); ++i) {
@@ -149,7 +145,7 @@ void TForm1::ApplyTabOrder() {
     setTabOrder(previous, Button1);
 }
 
-void TForm1::WireEvents() {
+void TForm1::wireEvents() {
     using ui::Guarded;
     connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(Button1); }));
     connect(Button2, &QPushButton::clicked, this, Guarded([this] { Button2Click(Button2); }));
@@ -168,6 +164,13 @@ void TForm1::WireEvents() {
     });
     Timer1->SetOnTimer([this] { Timer1Timer(Timer1); });
     Timer2->SetOnTimer([this] { Timer2Timer(Timer2); });
+}
+
+// The masked field's separator cell is the locale's time separator; the calendar takes the
+// locale that formats dates as its own, for its names, its first weekday and its footer.
+void TForm1::applySystemLocale(const QLocale& timeLocale) {
+    MaskEdit1->setTimeSeparator(FromUtf8(core::CurrentLocaleSettings().timeSeparator));
+    MonthCalendar1->setLocale(timeLocale);
 }
 
 void TForm1::SetColor(ui::TColor color) {
@@ -198,7 +201,7 @@ void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!shownOnce_) {
         shownOnce_ = true;
-        CenterOnDesktop();
+        centerOnDesktop();
     }
 }
 
@@ -207,11 +210,11 @@ void TForm1::moveEvent(QMoveEvent* event) {
     // A window manager reports the frame only after mapping; centre once more when it does.
     if (shownOnce_ && !frameKnown_ && frameGeometry().size() != size()) {
         frameKnown_ = true;
-        CenterOnDesktop();
+        centerOnDesktop();
     }
 }
 
-void TForm1::CenterOnDesktop() {
+void TForm1::centerOnDesktop() {
     const QScreen* s = screen();
     if (!s)
         return;

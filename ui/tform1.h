@@ -24,7 +24,7 @@ public:
     ui::TTimer* Timer2 = nullptr; // the countdown
 
     // The font of the window and of every control without one of its own.
-    static QFont WindowFont();
+    static QFont windowFont();
 
     ui::TColor Color() const { return color_; }
     void SetColor(ui::TColor color);
@@ -48,10 +48,11 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
-    void ApplyOwnFonts();
-    void ApplyTabOrder();
-    void WireEvents();
-    void CenterOnDesktop();
+    void applyOwnFonts();
+    void applyTabOrder();
+    void wireEvents();
+    void centerOnDesktop();
+    void applySystemLocale(const QLocale& timeLocale);
     void applyColor();
     void followThemeColors();
 

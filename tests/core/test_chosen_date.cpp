@@ -3,6 +3,7 @@
 #include "core/convert_error.h"
 #include "core/date_ops.h"
 #include "core/unit1_state.h"
+#include "tests/support/scoped_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -16,18 +17,12 @@ constexpr const char* DateEncodeError = "Invalid argument to date encode";
 // Today stands at 29 February 2024 unless a test moves it.
 class ChosenDate : public testing::Test {
 protected:
-    void SetUp() override {
-        core::ResetUnit1State();
-        SetToday(2024, 2, 29);
-    }
-    void TearDown() override {
-        core::SetClockSource({});
-        core::ResetUnit1State();
-    }
+    void SetUp() override { core::ResetUnit1State(); }
+    void TearDown() override { core::ResetUnit1State(); }
 
-    static void SetToday(int year, int month, int day) {
-        core::SetClockSource([=] { return core::LocalInstant{year, month, day, 23, 59, 59, 999}; });
-    }
+    void SetToday(int year, int month, int day) { clock_.set({year, month, day, 23, 59, 59, 999}); }
+
+    ScopedClock clock_{{2024, 2, 29, 23, 59, 59, 999}};
 
     // The message of the failure of a step, or "" when the step succeeded.
     static std::string FailureOf(const std::string& yearText) {
@@ -105,7 +100,7 @@ TEST_F(ChosenDate, AnImpossibleClockReadingFailsWithoutTouchingTheState) {
     for (const core::LocalInstant reading :
          {core::LocalInstant{2024, 13, 1}, core::LocalInstant{2024, 2, 30},
           core::LocalInstant{65536 + 2024, 2, 29}, core::LocalInstant{2024, -1, 1}}) {
-        core::SetClockSource([=] { return reading; });
+        clock_.set(reading);
         EXPECT_EQ(FailureOf("2024"), DateEncodeError);
         ExpectParts(2028, 2, 29);
         EXPECT_EQ(core::ChosenDate, core::BuildDate(2028, 2, 29));
@@ -118,10 +113,9 @@ namespace {
 
 class Clock : public testing::Test {
 protected:
-    void TearDown() override { core::SetClockSource({}); }
-    static void SetReading(core::LocalInstant reading) {
-        core::SetClockSource([=] { return reading; });
-    }
+    void SetReading(core::LocalInstant reading) { clock_.set(reading); }
+
+    ScopedClock clock_;
 };
 
 TEST_F(Clock, TodayIsTheWholeDayOfTheReading) {

@@ -1,5 +1,7 @@
 #include "core/locale_settings.h"
 
+#include "tests/support/scoped_locale_settings.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -113,11 +115,10 @@ TEST(SettingsFromTimePattern, FollowsTheRuleOnConstructedPatterns) {
 }
 
 TEST(CurrentLocaleSettings, KeepsWhatWasSet) {
-    const LocaleSettings before = core::CurrentLocaleSettings();
+    const ScopedLocaleSettings held;
     const LocaleSettings fi = Settings(false, false, false, "ap.", "ip.", ".", ",");
     core::SetCurrentLocaleSettings(fi);
     EXPECT_EQ(core::CurrentLocaleSettings(), fi);
-    core::SetCurrentLocaleSettings(before);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "core/time_display.h"
 
 #include "sample_settings.h"
+#include "tests/support/scoped_locale_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -87,12 +88,10 @@ TEST(TimeDisplay, HugeValuesStillGiveATimeOfDay) {
 }
 
 TEST(TimeDisplay, UsesTheCurrentSettingsWhenGivenNone) {
-    const LocaleSettings before = core::CurrentLocaleSettings();
-    core::SetCurrentLocaleSettings(DotSeparator());
+    const ScopedLocaleSettings settings(DotSeparator());
     EXPECT_EQ(TimeDisplay(Hms(13, 4, 5)), "13.04.05");
-    core::SetCurrentLocaleSettings(AmPmAfter());
+    settings.set(AmPmAfter());
     EXPECT_EQ(TimeDisplay(Hms(13, 4, 5)), "1:04:05 PM");
-    core::SetCurrentLocaleSettings(before);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/convert_error.h"
 
 #include "sample_settings.h"
+#include "tests/support/scoped_locale_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -151,11 +152,9 @@ TEST(ParseTimeOfDay, RefusalNamesTheTextUnchanged) {
 }
 
 TEST(ParseTimeOfDay, UsesTheCurrentSettingsWhenGivenNone) {
-    const LocaleSettings before = core::CurrentLocaleSettings();
-    core::SetCurrentLocaleSettings(Finnish());
+    const ScopedLocaleSettings settings(Finnish());
     EXPECT_EQ(ParseTimeOfDay("9.30"), Ms(9, 30) / 86'400'000.0);
     EXPECT_THROW(ParseTimeOfDay("9:30"), core::EConvertError);
-    core::SetCurrentLocaleSettings(before);
 }
 
 } // namespace

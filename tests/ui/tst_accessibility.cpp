@@ -1,12 +1,9 @@
 // What a screen reader finds in the window: every control that takes the focus has a name and a
 // role, the fields take their names from the texts that explain them, message boxes are alerts.
 
-#include "box_closer.h"
 #include "test_main.h"
-#include "window_input.h"
+#include "window_fixture.h"
 
-#include "core/clock.h"
-#include "core/unit1_state.h"
 #include "ui/runtime/message_box.h"
 #include "ui/tform1.h"
 
@@ -14,7 +11,7 @@
 #include <QtTest>
 
 #include <functional>
-#include <memory>
+#include <optional>
 
 class TstAccessibility : public QObject {
     Q_OBJECT
@@ -28,24 +25,21 @@ private slots:
     void messageBoxIsAnAlert();
 
 private:
-    std::unique_ptr<TForm1> form_;
+    std::optional<WindowFixture> window_;
+    TForm1* form() const { return window_->form(); }
 };
 
 void TstAccessibility::initTestCase() {
-    core::ResetUnit1State();
-    core::SetClockSource(window_input::TuesdayMorning);
-    form_ = std::make_unique<TForm1>();
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    window_.emplace();
+    QVERIFY(window_->show());
 }
 
 void TstAccessibility::cleanupTestCase() {
-    form_.reset();
-    core::SetClockSource({});
+    window_.reset();
 }
 
 void TstAccessibility::everyFocusableControlHasANameAndRole() {
-    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(form_.get());
+    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(form());
     QVERIFY(root);
     QCOMPARE(root->text(QAccessible::Name),
              QStringLiteral("Тема 12. Окна диалога и управляющие элементы."));
@@ -100,7 +94,7 @@ void TstAccessibility::fieldsAreNamedByTheirLabels() {
     QFETCH(QString, control);
     QFETCH(QString, name);
     QFETCH(int, role);
-    auto* widget = form_->findChild<QWidget*>(control);
+    auto* widget = form()->findChild<QWidget*>(control);
     QVERIFY(widget);
     QAccessibleInterface* node = QAccessible::queryAccessibleInterface(widget);
     QVERIFY(node);

@@ -1,23 +1,18 @@
 // The clock label and the year spinner that moves the month calendar, in the window.
 
-#include "box_closer.h"
 #include "test_main.h"
-#include "window_input.h"
+#include "window_fixture.h"
 
-#include "core/clock.h"
 #include "core/time_display.h"
 #include "core/unit1_state.h"
 #include "ui/controls/ttimer.h"
+#include "ui/core_boundary.h"
 #include "ui/tform1.h"
 
 #include <QToolButton>
 #include <QtTest>
 
-#include <memory>
-
-namespace {
-constexpr qint64 JulianDayOfDayZero = 2415019;
-} // namespace
+#include <optional>
 
 class TstCalendarClock : public QObject {
     Q_OBJECT
@@ -41,47 +36,39 @@ private slots:
 
 private:
     void start(core::LocalInstant now);
-    void stepUp() { QTest::keyClick(form_->Edit1, Qt::Key_Up); }
-    void stepDown() { QTest::keyClick(form_->Edit1, Qt::Key_Down); }
-    QDate chosen() const {
-        return QDate::fromJulianDay(qint64(core::ChosenDate) + JulianDayOfDayZero);
-    }
+    void stepUp() { QTest::keyClick(form()->Edit1, Qt::Key_Up); }
+    void stepDown() { QTest::keyClick(form()->Edit1, Qt::Key_Down); }
+    QDate chosen() const { return ui::DateOf(core::ChosenDate); }
 
-    core::LocalInstant now_;
-    std::unique_ptr<BoxCloser> closer_;
-    std::unique_ptr<TForm1> form_;
+    std::optional<WindowFixture> window_;
+    TForm1* form() const { return window_->form(); }
+    BoxCloser& closer() { return window_->closer(); }
+    core::LocalInstant& now() { return window_->clock().reading(); }
 };
 
 void TstCalendarClock::start(core::LocalInstant now) {
-    now_ = now;
-    core::ResetUnit1State();
-    core::SetClockSource([this] { return now_; });
-    closer_ = std::make_unique<BoxCloser>();
-    form_ = std::make_unique<TForm1>();
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    form_->Edit1->setFocus();
+    window_.emplace(now);
+    QVERIFY(window_->show());
+    form()->Edit1->setFocus();
 }
 
 void TstCalendarClock::cleanup() {
-    form_.reset();
-    closer_.reset();
-    core::SetClockSource({});
+    window_.reset();
 }
 
 void TstCalendarClock::clockShowsTimeAfterItsFirstTick() {
     start({2014, 1, 28, 9, 30, 0, 999});
-    QCOMPARE(form_->Label2->text(), QStringLiteral("Time"));
-    form_->Timer1->Tick();
-    const QString shown = QString::fromStdString(core::TimeDisplay(570.0 / 1440));
-    QCOMPARE(form_->Label2->text(), shown); // the milliseconds are cut, not rounded
-    QCOMPARE(form_->Label2->pos(), QPoint(146, 83));
-    QCOMPARE(form_->Label2->size(), form_->Label2->sizeHint());
+    QCOMPARE(form()->Label2->text(), QStringLiteral("Time"));
+    form()->Timer1->tick();
+    const QString shown = ui::FromUtf8(core::TimeDisplay(570.0 / 1440));
+    QCOMPARE(form()->Label2->text(), shown); // the milliseconds are cut, not rounded
+    QCOMPARE(form()->Label2->pos(), QPoint(146, 83));
+    QCOMPARE(form()->Label2->size(), form()->Label2->sizeHint());
     // The clock runs on behind a hidden group.
-    window_input::ClickMark(form_->CheckBox2);
-    now_.minute = 31;
-    form_->Timer1->Tick();
-    QCOMPARE(form_->Label2->text(), QString::fromStdString(core::TimeDisplay(571.0 / 1440)));
+    window_input::ClickMark(form()->CheckBox2);
+    now().minute = 31;
+    form()->Timer1->tick();
+    QCOMPARE(form()->Label2->text(), ui::FromUtf8(core::TimeDisplay(571.0 / 1440)));
 }
 
 void TstCalendarClock::stepsMoveTheCalendar_data() {
@@ -100,42 +87,42 @@ void TstCalendarClock::stepsMoveTheCalendar() {
     QFETCH(int, year);
     start({2014, 1, 28, 9, 30, 0, 0});
     QCOMPARE(core::ChosenDate, 0.0);
-    form_->Edit1->setText(field);
+    form()->Edit1->setText(field);
     up ? stepUp() : stepDown();
-    QVERIFY(closer_->boxes().isEmpty());
-    QCOMPARE(form_->Edit1->text(), QString::number(year));
-    QCOMPARE(form_->MonthCalendar1->selectedDate(), QDate(year, 1, 28));
-    QCOMPARE(form_->MonthCalendar1->yearShown(), year);
+    QVERIFY(closer().boxes().isEmpty());
+    QCOMPARE(form()->Edit1->text(), QString::number(year));
+    QCOMPARE(form()->MonthCalendar1->selectedDate(), QDate(year, 1, 28));
+    QCOMPARE(form()->MonthCalendar1->yearShown(), year);
     QCOMPARE(chosen(), QDate(year, 1, 28));
     QCOMPARE(core::TodayYear, year);
 
     // A click on the spinner's arrow steps too.
-    auto* arrow = form_->UpDown1->findChild<QToolButton*>(up ? "UpButton" : "DownButton");
+    auto* arrow = form()->UpDown1->findChild<QToolButton*>(up ? "UpButton" : "DownButton");
     QVERIFY(arrow);
     QTest::mouseClick(arrow, Qt::LeftButton);
     const int next = up ? (year == 2110 ? 1900 : year + 1) : (year == 1900 ? 2110 : year - 1);
-    QCOMPARE(form_->Edit1->text(), QString::number(next));
-    QCOMPARE(form_->MonthCalendar1->selectedDate(), QDate(next, 1, 28));
+    QCOMPARE(form()->Edit1->text(), QString::number(next));
+    QCOMPARE(form()->MonthCalendar1->selectedDate(), QDate(next, 1, 28));
 }
 
 void TstCalendarClock::stepDropsAPickedDay() {
     start({2014, 1, 28, 9, 30, 0, 0});
-    form_->MonthCalendar1->setSelectedDate(QDate(2014, 3, 5));
-    form_->MonthCalendar1->setCurrentPage(2014, 3);
+    form()->MonthCalendar1->setSelectedDate(QDate(2014, 3, 5));
+    form()->MonthCalendar1->setCurrentPage(2014, 3);
     stepUp();
-    QCOMPARE(form_->MonthCalendar1->selectedDate(), QDate(2015, 1, 28));
-    QCOMPARE(form_->MonthCalendar1->monthShown(), 1);
+    QCOMPARE(form()->MonthCalendar1->selectedDate(), QDate(2015, 1, 28));
+    QCOMPARE(form()->MonthCalendar1->monthShown(), 1);
     QCOMPARE(chosen(), QDate(2015, 1, 28));
 }
 
 void TstCalendarClock::typingMovesNothingUntilTheNextStep() {
     start({2014, 1, 28, 9, 30, 0, 0});
-    form_->Edit1->selectAll();
-    QTest::keyClicks(form_->Edit1, "2050");
-    QCOMPARE(form_->MonthCalendar1->selectedDate(), QDate(2014, 1, 28));
+    form()->Edit1->selectAll();
+    QTest::keyClicks(form()->Edit1, "2050");
+    QCOMPARE(form()->MonthCalendar1->selectedDate(), QDate(2014, 1, 28));
     QCOMPARE(core::ChosenDate, 0.0);
     stepUp();
-    QCOMPARE(form_->MonthCalendar1->selectedDate(), QDate(2051, 1, 28));
+    QCOMPARE(form()->MonthCalendar1->selectedDate(), QDate(2051, 1, 28));
 }
 
 void TstCalendarClock::stepFromATextThatIsNoYear_data() {
@@ -148,45 +135,45 @@ void TstCalendarClock::stepFromATextThatIsNoYear_data() {
 void TstCalendarClock::stepFromATextThatIsNoYear() {
     QFETCH(QString, field);
     start({2014, 1, 28, 9, 30, 0, 0});
-    form_->Edit1->setText(field);
+    form()->Edit1->setText(field);
     stepUp();
     // The step starts from the spinner's own value and writes a year the handler can read.
-    const int year = form_->UpDown1->position();
-    QCOMPARE(form_->Edit1->text(), QString::number(year));
+    const int year = form()->UpDown1->position();
+    QCOMPARE(form()->Edit1->text(), QString::number(year));
     QVERIFY(year >= 1900 && year <= 2110);
-    QVERIFY(closer_->boxes().isEmpty());
-    QCOMPARE(form_->MonthCalendar1->selectedDate(), QDate(year, 1, 28));
+    QVERIFY(closer().boxes().isEmpty());
+    QCOMPARE(form()->MonthCalendar1->selectedDate(), QDate(year, 1, 28));
 }
 
 void TstCalendarClock::leapDaySequence() {
     start({2024, 2, 29, 12, 0, 0, 0});
-    QCOMPARE(form_->Edit1->text(), QStringLiteral("2024"));
+    QCOMPARE(form()->Edit1->text(), QStringLiteral("2024"));
     for (const int failing : {2025, 2026, 2027}) {
-        closer_->clear();
+        closer().clear();
         stepUp();
-        QCOMPARE(form_->Edit1->text(), QString::number(failing));
-        QCOMPARE(closer_->texts(), QStringList{"Invalid argument to date encode."});
-        QCOMPARE(closer_->boxes().first().icon, ui::MessageDialog::Icon::Stop);
-        QCOMPARE(form_->MonthCalendar1->selectedDate(), QDate(2024, 2, 29));
+        QCOMPARE(form()->Edit1->text(), QString::number(failing));
+        QCOMPARE(closer().texts(), QStringList{"Invalid argument to date encode."});
+        QCOMPARE(closer().boxes().first().icon, ui::MessageDialog::Icon::Stop);
+        QCOMPARE(form()->MonthCalendar1->selectedDate(), QDate(2024, 2, 29));
         QCOMPARE(core::TodayYear, failing);
         QCOMPARE(core::ChosenDate, 0.0);
     }
-    closer_->clear();
+    closer().clear();
     stepUp();
-    QVERIFY(closer_->boxes().isEmpty());
-    QCOMPARE(form_->MonthCalendar1->selectedDate(), QDate(2028, 2, 29));
+    QVERIFY(closer().boxes().isEmpty());
+    QCOMPARE(form()->MonthCalendar1->selectedDate(), QDate(2028, 2, 29));
     QCOMPARE(chosen(), QDate(2028, 2, 29));
 }
 
 void TstCalendarClock::acrossMidnight() {
     start({2014, 1, 31, 23, 59, 59, 500});
     const std::string dayAtStart = core::DayName;
-    now_ = {2014, 2, 1, 0, 0, 0, 200};
-    form_->Timer1->Tick();
-    QCOMPARE(form_->Label2->text(), QString::fromStdString(core::TimeDisplay(0.0)));
-    QTRY_COMPARE(form_->MonthCalendar1->todayShown(), QDate(2014, 2, 1));
+    window_->clock().set({2014, 2, 1, 0, 0, 0, 200});
+    form()->Timer1->tick();
+    QCOMPARE(form()->Label2->text(), ui::FromUtf8(core::TimeDisplay(0.0)));
+    QTRY_COMPARE(form()->MonthCalendar1->todayShown(), QDate(2014, 2, 1));
     stepUp();
-    QCOMPARE(form_->MonthCalendar1->selectedDate(), QDate(2015, 2, 1));
+    QCOMPARE(form()->MonthCalendar1->selectedDate(), QDate(2015, 2, 1));
     // The questions keep the day the program started on.
     QCOMPARE(core::DayName, dayAtStart);
     QCOMPARE(core::MonthName, std::string("Январь"));
@@ -194,22 +181,22 @@ void TstCalendarClock::acrossMidnight() {
 
 void TstCalendarClock::clockJumpsBack() {
     start({2014, 1, 28, 9, 30, 0, 0});
-    form_->Timer1->Tick();
-    now_.hour = 8; // the system clock is set back an hour
-    form_->Timer1->Tick();
-    QCOMPARE(form_->Label2->text(), QString::fromStdString(core::TimeDisplay(510.0 / 1440)));
+    form()->Timer1->tick();
+    now().hour = 8; // the system clock is set back an hour
+    form()->Timer1->tick();
+    QCOMPARE(form()->Label2->text(), ui::FromUtf8(core::TimeDisplay(510.0 / 1440)));
     stepUp();
-    QCOMPARE(form_->MonthCalendar1->selectedDate(), QDate(2015, 1, 28));
-    QVERIFY(closer_->boxes().isEmpty());
+    QCOMPARE(form()->MonthCalendar1->selectedDate(), QDate(2015, 1, 28));
+    QVERIFY(closer().boxes().isEmpty());
 }
 
 void TstCalendarClock::clockSetToAnotherDayMovesTheTodayMark() {
     start({2014, 1, 28, 9, 30, 0, 0});
-    QTRY_COMPARE(form_->MonthCalendar1->todayShown(), QDate(2014, 1, 28));
-    now_ = {2014, 1, 30, 9, 30, 1, 0}; // the system clock is set two days on
-    form_->Timer1->Tick();
-    QTRY_COMPARE(form_->MonthCalendar1->todayShown(), QDate(2014, 1, 30));
-    QCOMPARE(form_->MonthCalendar1->selectedDate(), QDate(2014, 1, 28));
+    QTRY_COMPARE(form()->MonthCalendar1->todayShown(), QDate(2014, 1, 28));
+    window_->clock().set({2014, 1, 30, 9, 30, 1, 0}); // the system clock is set two days on
+    form()->Timer1->tick();
+    QTRY_COMPARE(form()->MonthCalendar1->todayShown(), QDate(2014, 1, 30));
+    QCOMPARE(form()->MonthCalendar1->selectedDate(), QDate(2014, 1, 28));
 }
 
 void TstCalendarClock::extremeDaysAsToday_data() {
@@ -227,18 +214,18 @@ void TstCalendarClock::extremeDaysAsToday() {
     QFETCH(int, day);
     QFETCH(QString, dayName);
     start({year, month, day, 23, 59, 59, 999});
-    QVERIFY(closer_->boxes().isEmpty());
-    QCOMPARE(form_->Edit1->text(), QString::number(year));
-    QCOMPARE(form_->MonthCalendar1->selectedDate(), QDate(year, month, day));
-    QCOMPARE(QString::fromStdString(core::DayName), dayName);
-    form_->Timer1->Tick();
-    QCOMPARE(form_->Label2->text(), QString::fromStdString(core::TimeDisplay(86399.0 / 86400)));
+    QVERIFY(closer().boxes().isEmpty());
+    QCOMPARE(form()->Edit1->text(), QString::number(year));
+    QCOMPARE(form()->MonthCalendar1->selectedDate(), QDate(year, month, day));
+    QCOMPARE(ui::FromUtf8(core::DayName), dayName);
+    form()->Timer1->tick();
+    QCOMPARE(form()->Label2->text(), ui::FromUtf8(core::TimeDisplay(86399.0 / 86400)));
     // The field holds no year of the spinner's range: the step starts from its own value.
     stepUp();
-    QVERIFY(closer_->boxes().isEmpty());
-    const int stepped = form_->Edit1->text().toInt();
+    QVERIFY(closer().boxes().isEmpty());
+    const int stepped = form()->Edit1->text().toInt();
     QVERIFY(stepped >= 1900 && stepped <= 2110);
-    QCOMPARE(form_->MonthCalendar1->selectedDate(), QDate(stepped, month, day));
+    QCOMPARE(form()->MonthCalendar1->selectedDate(), QDate(stepped, month, day));
 }
 
 TEMA12_TEST_MAIN(TstCalendarClock)

@@ -1,26 +1,25 @@
 // The countdown in the window: Go, Stop and the ticks of Timer2, with the masked field's text,
 // under whatever locale the test runs in.
 
-#include "box_closer.h"
 #include "test_main.h"
-#include "window_input.h"
+#include "window_fixture.h"
 
-#include "core/clock.h"
 #include "core/locale_settings.h"
 #include "core/time_display.h"
 #include "core/unit1_state.h"
 #include "ui/controls/ttimer.h"
+#include "ui/core_boundary.h"
 #include "ui/tform1.h"
 
 #include <QElapsedTimer>
 #include <QtTest>
 
-#include <memory>
+#include <optional>
 
 namespace {
 
 QString ShownAs(double value) {
-    return QString::fromStdString(core::TimeDisplay(value));
+    return ui::FromUtf8(core::TimeDisplay(value));
 }
 
 constexpr double Minute = 1.0 / 1440;
@@ -47,40 +46,35 @@ private slots:
 
 private:
     void typeTime(const QString& digits);
-    void clickGo() { QTest::mouseClick(form_->Button2, Qt::LeftButton); }
+    void clickGo() { QTest::mouseClick(form()->Button2, Qt::LeftButton); }
 
-    std::unique_ptr<BoxCloser> closer_;
-    std::unique_ptr<TForm1> form_;
+    std::optional<WindowFixture> window_;
+    TForm1* form() const { return window_->form(); }
+    BoxCloser& closer() { return window_->closer(); }
 };
 
 void TstCountdown::init() {
-    core::ResetUnit1State();
-    core::SetClockSource(window_input::TuesdayMorning);
-    closer_ = std::make_unique<BoxCloser>();
-    form_ = std::make_unique<TForm1>();
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    window_.emplace();
+    QVERIFY(window_->show());
 }
 
 void TstCountdown::cleanup() {
-    form_.reset();
-    closer_.reset();
-    core::SetClockSource({});
+    window_.reset();
 }
 
 // Types the digits into the masked field from its first cell.
 void TstCountdown::typeTime(const QString& digits) {
-    form_->MaskEdit1->setFocus();
-    form_->MaskEdit1->setCursorPosition(0);
-    QTest::keyClicks(form_->MaskEdit1, digits);
+    form()->MaskEdit1->setFocus();
+    form()->MaskEdit1->setCursorPosition(0);
+    QTest::keyClicks(form()->MaskEdit1, digits);
 }
 
 void TstCountdown::goWithTheUntouchedFieldRefuses() {
     clickGo();
-    QCOMPARE(closer_->texts(), QStringList{"Неккоректное время!"});
-    QCOMPARE(closer_->boxes().first().icon, ui::MessageDialog::Icon::None);
-    QCOMPARE(form_->Label4->text(), QStringLiteral("Timer"));
-    QVERIFY(!form_->Timer2->Enabled());
+    QCOMPARE(closer().texts(), QStringList{"Неккоректное время!"});
+    QCOMPARE(closer().boxes().first().icon, ui::MessageDialog::Icon::None);
+    QCOMPARE(form()->Label4->text(), QStringLiteral("Timer"));
+    QVERIFY(!form()->Timer2->Enabled());
     QCOMPARE(core::CountdownValue, 0.0);
 }
 
@@ -98,23 +92,23 @@ void TstCountdown::goStartsAndTicksCount() {
     QFETCH(double, start);
     if (typed.startsWith(' ')) {
         // The tens of hours stay empty: the cursor starts on the hours' units.
-        form_->MaskEdit1->setFocus();
-        form_->MaskEdit1->setCursorPosition(1);
-        QTest::keyClicks(form_->MaskEdit1, typed.mid(1));
+        form()->MaskEdit1->setFocus();
+        form()->MaskEdit1->setCursorPosition(1);
+        QTest::keyClicks(form()->MaskEdit1, typed.mid(1));
     } else {
         typeTime(typed);
     }
     clickGo();
-    QVERIFY(closer_->boxes().isEmpty());
-    QVERIFY(form_->Timer2->Enabled());
+    QVERIFY(closer().boxes().isEmpty());
+    QVERIFY(form()->Timer2->Enabled());
     QCOMPARE(core::CountdownValue, start);
-    QCOMPARE(form_->Label4->text(), QStringLiteral("Timer")); // Go itself shows nothing
+    QCOMPARE(form()->Label4->text(), QStringLiteral("Timer")); // Go itself shows nothing
 
-    form_->Timer2->Tick();
-    QCOMPARE(form_->Label4->text(), ShownAs(start - core::OneSecond));
-    QCOMPARE(form_->Label4->size(), form_->Label4->sizeHint());
-    form_->Timer2->Tick();
-    QCOMPARE(form_->Label4->text(), ShownAs(start - 2 * core::OneSecond));
+    form()->Timer2->tick();
+    QCOMPARE(form()->Label4->text(), ShownAs(start - core::OneSecond));
+    QCOMPARE(form()->Label4->size(), form()->Label4->sizeHint());
+    form()->Timer2->tick();
+    QCOMPARE(form()->Label4->text(), ShownAs(start - 2 * core::OneSecond));
 }
 
 void TstCountdown::refusedTextKeepsARunningCountdown_data() {
@@ -127,18 +121,18 @@ void TstCountdown::refusedTextKeepsARunningCountdown() {
     QFETCH(QString, typed);
     typeTime("0005");
     clickGo();
-    form_->Timer2->Tick();
+    form()->Timer2->tick();
     const double running = core::CountdownValue;
 
     typeTime(typed);
     clickGo();
-    QCOMPARE(closer_->texts(), QStringList{"Неккоректное время!"});
-    QVERIFY(form_->Timer2->Enabled());
+    QCOMPARE(closer().texts(), QStringList{"Неккоректное время!"});
+    QVERIFY(form()->Timer2->Enabled());
     QCOMPARE(core::CountdownValue, running);
 }
 
 void TstCountdown::goWhileRunningKeepsTheRhythm() {
-    form_->Timer2->SetInterval(300);
+    form()->Timer2->SetInterval(300);
     typeTime("0005");
     QElapsedTimer clock;
     clock.start();
@@ -147,70 +141,70 @@ void TstCountdown::goWhileRunningKeepsTheRhythm() {
     typeTime("0010");
     clickGo();
     QCOMPARE(core::CountdownValue, 10 * Minute);
-    QSignalSpy ticks(form_->Timer2, &ui::TTimer::ticked);
+    QSignalSpy ticks(form()->Timer2, &ui::TTimer::ticked);
     QVERIFY(ticks.wait(1000));
     // The first tick keeps the rhythm of the first Go; a restarted period would come at 500 ms.
     QVERIFY2(clock.elapsed() < 450, qPrintable(QString::number(clock.elapsed())));
-    QCOMPARE(form_->Label4->text(), ShownAs(10 * Minute - core::OneSecond));
+    QCOMPARE(form()->Label4->text(), ShownAs(10 * Minute - core::OneSecond));
 }
 
 void TstCountdown::stopKeepsValueAndLabel() {
     typeTime("0005");
     clickGo();
-    form_->Timer2->Tick();
-    const QString shown = form_->Label4->text();
+    form()->Timer2->tick();
+    const QString shown = form()->Label4->text();
     const double value = core::CountdownValue;
 
     for (int i = 0; i < 2; ++i) { // Stop, then Stop while stopped
-        QTest::mouseClick(form_->Button3, Qt::LeftButton);
-        QVERIFY(!form_->Timer2->Enabled());
-        QCOMPARE(form_->Label4->text(), shown);
+        QTest::mouseClick(form()->Button3, Qt::LeftButton);
+        QVERIFY(!form()->Timer2->Enabled());
+        QCOMPARE(form()->Label4->text(), shown);
         QCOMPARE(core::CountdownValue, value);
     }
     // No resume: Go starts again from the field.
     clickGo();
     QCOMPARE(core::CountdownValue, 5 * Minute);
-    QVERIFY(closer_->boxes().isEmpty());
+    QVERIFY(closer().boxes().isEmpty());
 }
 
 void TstCountdown::keepsCountingBehindAMessageBox() {
-    form_->Timer2->SetInterval(10);
+    form()->Timer2->SetInterval(10);
     typeTime("0005");
     clickGo();
-    closer_->hold();
+    closer().hold();
     QString shownBehind;
     QTimer::singleShot(0, this, [this] { typeTime("2400"); });
     QTimer::singleShot(20, this, [this] { clickGo(); }); // opens the refusal, held open
     QTimer::singleShot(300, this, [&] {
-        shownBehind = form_->Label4->text();
-        closer_->resume();
+        shownBehind = form()->Label4->text();
+        closer().resume();
     });
     const double before = 5 * Minute;
-    QTRY_VERIFY_WITH_TIMEOUT(!closer_->boxes().isEmpty(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(!closer().boxes().isEmpty(), 3000);
     QVERIFY(core::CountdownValue < before - 5 * core::OneSecond);
     QVERIFY(shownBehind != QStringLiteral("Timer"));
-    QCOMPARE(closer_->texts(), QStringList{"Неккоректное время!"});
+    QCOMPARE(closer().texts(), QStringList{"Неккоректное время!"});
 }
 
 void TstCountdown::keepsCountingWhileItsGroupIsHidden() {
     typeTime("0005");
     clickGo();
-    window_input::ClickMark(form_->CheckBox1);
-    QVERIFY(form_->GroupBox2->isHidden());
+    window_input::ClickMark(form()->CheckBox1);
+    QVERIFY(form()->GroupBox2->isHidden());
     for (int i = 0; i < 3; ++i)
-        form_->Timer2->Tick();
-    QVERIFY(form_->Timer2->Enabled());
-    window_input::ClickMark(form_->CheckBox1);
-    QVERIFY(form_->GroupBox2->isVisible());
-    QCOMPARE(form_->Label4->text(), ShownAs(5 * Minute - 3 * core::OneSecond));
+        form()->Timer2->tick();
+    QVERIFY(form()->Timer2->Enabled());
+    window_input::ClickMark(form()->CheckBox1);
+    QVERIFY(form()->GroupBox2->isVisible());
+    QCOMPARE(form()->Label4->text(), ShownAs(5 * Minute - 3 * core::OneSecond));
 }
 
 void TstCountdown::fieldShowsTheLocaleSeparator() {
-    const QString separator = QString::fromStdString(core::CurrentLocaleSettings().timeSeparator);
-    QCOMPARE(form_->MaskEdit1->fieldText(),
+    const QString separator = ui::FromUtf8(core::CurrentLocaleSettings().timeSeparator);
+    QCOMPARE(form()->MaskEdit1->fieldText(),
              QStringLiteral("  ") + separator + QStringLiteral("  "));
     typeTime("0930");
-    QCOMPARE(form_->MaskEdit1->fieldText(),
+    QCOMPARE(form()->MaskEdit1->fieldText(),
              QStringLiteral("09") + separator + QStringLiteral("30"));
 }
 

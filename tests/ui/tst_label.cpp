@@ -13,7 +13,7 @@
 namespace {
 
 QFont WindowFontAt(int pixels, bool bold) {
-    QFont font = TForm1::WindowFont();
+    QFont font = TForm1::windowFont();
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;

@@ -4,21 +4,20 @@
 // TEMA12_MONKEY_EVENTS sets the number of events per seed (default 1500), TEMA12_MONKEY_SEEDS a
 // comma-separated list of seeds (default 1,2,3). A failure names the seed and the event.
 
-#include "box_closer.h"
 #include "test_main.h"
-#include "window_input.h"
+#include "window_fixture.h"
 
-#include "core/clock.h"
 #include "core/time_display.h"
 #include "core/unit1_state.h"
 #include "ui/controls/ttimer.h"
+#include "ui/core_boundary.h"
 #include "ui/runtime/application.h"
 #include "ui/tform1.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
 
-#include <memory>
+#include <optional>
 
 namespace {
 
@@ -62,9 +61,10 @@ private:
     void oneEvent(QRandomGenerator& random);
     void check(const QString& where);
 
-    std::unique_ptr<TForm1> form_;
-    std::unique_ptr<BoxCloser> closer_;
-    core::LocalInstant today_;
+    std::optional<WindowFixture> window_;
+    TForm1* form() const { return window_->form(); }
+    BoxCloser& closer() { return window_->closer(); }
+    core::LocalInstant& today() { return window_->clock().reading(); }
 
     // What the countdown may hold: changed by Go, or by one second per tick.
     double expectedCountdown_ = 0;
@@ -83,32 +83,28 @@ void TstMonkey::randomEvents_data() {
 void TstMonkey::randomEvents() {
     QFETCH(quint32, seed);
     const int events = EnvNumber("TEMA12_MONKEY_EVENTS", 1500);
-    today_ = Todays[static_cast<int>(seed % Todays.size())];
-    core::ResetUnit1State();
-    core::SetClockSource([this] { return today_; });
-    closer_ = std::make_unique<BoxCloser>(1);
-    form_ = std::make_unique<TForm1>();
+    window_.emplace(Todays[static_cast<int>(seed % Todays.size())], 1);
     expectedCountdown_ = lastShownCountdown_ = 0;
     countdownShown_ = false;
     stepMismatch_.clear();
 
     // Observers run after the window's own handlers, which were connected first.
-    connect(form_->Button2, &QPushButton::clicked, this,
+    connect(form()->Button2, &QPushButton::clicked, this,
             [this] { expectedCountdown_ = core::CountdownValue; });
-    connect(form_->Timer2, &ui::TTimer::ticked, this, [this] {
+    connect(form()->Timer2, &ui::TTimer::ticked, this, [this] {
         expectedCountdown_ =
             static_cast<double>(static_cast<long double>(expectedCountdown_) - 1.0L / 86400.0L);
         lastShownCountdown_ = core::CountdownValue;
         countdownShown_ = true;
     });
-    connect(form_->UpDown1, &ui::TUpDown::clicked, this, [this] {
-        if (!closer_->boxes().isEmpty() &&
-            closer_->boxes().last().icon == ui::MessageDialog::Icon::Stop)
+    connect(form()->UpDown1, &ui::TUpDown::clicked, this, [this] {
+        if (!closer().boxes().isEmpty() &&
+            closer().boxes().last().icon == ui::MessageDialog::Icon::Stop)
             return; // this step failed and said so; its own test checks what it left
-        const QDate shown = form_->MonthCalendar1->selectedDate();
-        const QDate expected(form_->Edit1->text().toInt(), today_.month, today_.day);
+        const QDate shown = form()->MonthCalendar1->selectedDate();
+        const QDate expected(form()->Edit1->text().toInt(), today().month, today().day);
         if (shown != expected)
-            stepMismatch_ = form_->Edit1->text() + " vs " + shown.toString(Qt::ISODate);
+            stepMismatch_ = form()->Edit1->text() + " vs " + shown.toString(Qt::ISODate);
     });
 
     // Menus and drop-downs that a click opens (some run a loop of their own) close again.
@@ -119,17 +115,16 @@ void TstMonkey::randomEvents() {
     });
     popupCloser.start(2);
 
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    QVERIFY(window_->show());
     auto* app = static_cast<ui::TApplication*>(QCoreApplication::instance());
     const int escapedBefore = app->exceptionsAtEventLoop();
 
     QRandomGenerator random(seed);
     int boxes = 0;
     for (int i = 0; i < events; ++i) {
-        closer_->clear();
+        closer().clear();
         oneEvent(random);
-        boxes += static_cast<int>(closer_->boxes().size());
+        boxes += static_cast<int>(closer().boxes().size());
         const QString where = QStringLiteral("seed %1, event %2").arg(seed).arg(i);
         check(where);
         if (QTest::currentTestFailed())
@@ -138,24 +133,21 @@ void TstMonkey::randomEvents() {
                  qPrintable(where + ": an exception escaped its handler"));
     }
     qInfo("seed %u: %d events, %d message boxes closed, countdown %s, year field %s", seed, events,
-          boxes, qPrintable(form_->Label4->text()), qPrintable(form_->Edit1->text()));
-    form_.reset();
-    closer_.reset();
-    core::SetClockSource({});
+          boxes, qPrintable(form()->Label4->text()), qPrintable(form()->Edit1->text()));
+    window_.reset();
 }
 
 void TstMonkey::oneEvent(QRandomGenerator& random) {
-    if (!form_->isVisible()) { // Exit was clicked: open the window again and go on
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    if (!form()->isVisible()) { // Exit was clicked: open the window again and go on
+        QVERIFY(window_->show());
     }
-    form_->activateWindow();
-    QWidget* focus = form_->focusWidget() ? form_->focusWidget() : form_.get();
+    form()->activateWindow();
+    QWidget* focus = form()->focusWidget() ? form()->focusWidget() : form();
     const int kind = random.bounded(100);
     if (kind < 35) {
         const QPoint at(random.bounded(480), random.bounded(480));
         const Qt::MouseButton button = random.bounded(10) == 0 ? Qt::RightButton : Qt::LeftButton;
-        QTest::mouseClick(form_->windowHandle(), button, {}, at);
+        QTest::mouseClick(form()->windowHandle(), button, {}, at);
     } else if (kind < 60) {
         QTest::keyClick(focus, Keys[random.bounded(Keys.size())],
                         random.bounded(8) == 0 ? Qt::ShiftModifier : Qt::NoModifier);
@@ -163,28 +155,28 @@ void TstMonkey::oneEvent(QRandomGenerator& random) {
         const QString text = TypedTexts[random.bounded(TypedTexts.size())];
         window_input::TypeLetters(focus, text);
     } else if (kind < 93) {
-        form_->Timer1->Tick();
-    } else if (form_->Timer2->Enabled()) {
-        form_->Timer2->Tick();
+        form()->Timer1->tick();
+    } else if (form()->Timer2->Enabled()) {
+        form()->Timer2->tick();
     } else {
         // Now and then the clock moves on, backwards too.
-        today_.second = (today_.second + 59) % 60;
+        today().second = (today().second + 59) % 60;
     }
     QCoreApplication::processEvents();
 }
 
 void TstMonkey::check(const QString& where) {
-    const QList<QPair<QCheckBox*, QGroupBox*>> switches = {{form_->CheckBox1, form_->GroupBox2},
-                                                           {form_->CheckBox2, form_->GroupBox3},
-                                                           {form_->CheckBox3, form_->GroupBox4}};
+    const QList<QPair<QCheckBox*, QGroupBox*>> switches = {{form()->CheckBox1, form()->GroupBox2},
+                                                           {form()->CheckBox2, form()->GroupBox3},
+                                                           {form()->CheckBox3, form()->GroupBox4}};
     for (const auto& [box, group] : switches)
         QVERIFY2(box->isChecked() == !group->isHidden(),
                  qPrintable(where + ": " + box->objectName() + " and its group disagree"));
 
-    const QString label = form_->Label4->text();
-    const QString expectedLabel =
-        countdownShown_ ? QString::fromStdString(core::TimeDisplay(lastShownCountdown_))
-                        : QStringLiteral("Timer");
+    const QString label = form()->Label4->text();
+    const QString expectedLabel = countdownShown_
+                                      ? ui::FromUtf8(core::TimeDisplay(lastShownCountdown_))
+                                      : QStringLiteral("Timer");
     QVERIFY2(label == expectedLabel, qPrintable(where + ": Label4 shows " + label));
 
     QVERIFY2(core::CountdownValue == expectedCountdown_,

@@ -3,10 +3,9 @@
 // footer, clicks on days, arrows and the footer, the held arrow, the wheel, the keys, the first
 // and last years, and what a screen reader hears.
 
-#include "environment_variable.h"
 #include "test_main.h"
 
-#include "core/clock.h"
+#include "tests/support/scoped_clock.h"
 #include "ui/controls/month_calendar.h"
 
 #include <QAccessible>
@@ -22,48 +21,14 @@
 
 namespace {
 
-// Dates are formatted by one locale for the whole test: LC_ALL out of the way, LC_TIME set.
-class TimeLocale {
-public:
-    explicit TimeLocale(const QByteArray& name)
-        : all_("LC_ALL", QByteArray())
-        , time_("LC_TIME", name) {}
-
-private:
-    EnvironmentVariable all_;
-    EnvironmentVariable time_;
-};
-
-// Stands the program's clock still at noon of a day, and brings the system clock back after.
-class FixedToday {
-public:
-    explicit FixedToday(QDate day) { set(day); }
-    ~FixedToday() { core::SetClockSource({}); }
-    void set(QDate day) {
-        core::SetClockSource(
-            [day] { return core::LocalInstant{day.year(), day.month(), day.day(), 12, 0, 0, 0}; });
-    }
-};
-
-// The program's clock at an instant that the test moves by hand.
-class SettableClock {
-public:
-    explicit SettableClock(core::LocalInstant now)
-        : now_(std::make_shared<core::LocalInstant>(now)) {
-        core::SetClockSource([now = now_] { return *now; });
-    }
-    ~SettableClock() { core::SetClockSource({}); }
-    SettableClock(const SettableClock&) = delete;
-    SettableClock& operator=(const SettableClock&) = delete;
-    void set(core::LocalInstant now) { *now_ = now; }
-
-private:
-    std::shared_ptr<core::LocalInstant> now_;
-};
+// The clock's reading at noon of a day.
+core::LocalInstant NoonOf(QDate day) {
+    return {day.year(), day.month(), day.day(), 12, 0, 0, 0};
+}
 
 bool ShowsTodayMark(ui::TMonthCalendar& calendar) {
     const QImage image = calendar.grab().toImage();
-    const QRgb mark = ui::TMonthCalendar::TodayMarkColor().rgb();
+    const QRgb mark = ui::TMonthCalendar::todayMarkColor().rgb();
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             if (image.pixel(x, y) == mark)
@@ -128,8 +93,8 @@ private slots:
     void refusedDateKeepsThePrevious_data();
     void refusedDateKeepsThePrevious();
     void sevenColumnsNoWeekNumbers();
-    void firstDayFollowsTheTimeLocale_data();
-    void firstDayFollowsTheTimeLocale();
+    void firstDayFollowsTheLocale_data();
+    void firstDayFollowsTheLocale();
     void notATabStop();
     void todayIsMarked_data();
     void todayIsMarked();
@@ -242,20 +207,16 @@ void TstMonthCalendar::sevenColumnsNoWeekNumbers() {
     QVERIFY(first.left() < first.width() / 2);
 }
 
-void TstMonthCalendar::firstDayFollowsTheTimeLocale_data() {
-    QTest::addColumn<QByteArray>("lcAll");
-    QTest::addColumn<QByteArray>("lcTime");
+void TstMonthCalendar::firstDayFollowsTheLocale_data() {
+    QTest::addColumn<QString>("locale");
     QTest::addColumn<Qt::DayOfWeek>("firstDay");
-    QTest::newRow("ru_RU") << QByteArray() << QByteArray("ru_RU.UTF-8") << Qt::Monday;
-    QTest::newRow("en_US") << QByteArray() << QByteArray("en_US.UTF-8") << Qt::Sunday;
-    QTest::newRow("ar_EG") << QByteArray() << QByteArray("ar_EG.UTF-8") << Qt::Saturday;
-    QTest::newRow("LC_ALL before LC_TIME")
-        << QByteArray("en_US.UTF-8") << QByteArray("ru_RU.UTF-8") << Qt::Sunday;
+    QTest::newRow("ru_RU") << "ru_RU" << Qt::Monday;
+    QTest::newRow("en_US") << "en_US" << Qt::Sunday;
+    QTest::newRow("ar_EG") << "ar_EG" << Qt::Saturday;
 }
 
-void TstMonthCalendar::firstDayFollowsTheTimeLocale() {
-    QFETCH(QByteArray, lcAll);
-    QFETCH(QByteArray, lcTime);
+void TstMonthCalendar::firstDayFollowsTheLocale() {
+    QFETCH(QString, locale);
     QFETCH(Qt::DayOfWeek, firstDay);
     // The first column holds that weekday: 4 to 10 March 2024 are Monday to Sunday.
     const auto firstColumnDay = [](const ui::TMonthCalendar& calendar) {
@@ -269,22 +230,30 @@ void TstMonthCalendar::firstDayFollowsTheTimeLocale() {
         return weekday;
     };
     {
-        EnvironmentVariable all("LC_ALL", lcAll);
-        EnvironmentVariable time("LC_TIME", lcTime);
         ui::TMonthCalendar calendar;
+        calendar.setLocale(QLocale(locale));
         calendar.resize(191, 154);
         calendar.setSelectedDate(QDate(2024, 3, 1));
         QCOMPARE(calendar.firstDayOfWeek(), firstDay);
         QCOMPARE(firstColumnDay(calendar), int(firstDay));
     }
-    // A locale change announced while the program runs is read again.
+    {
+        // Like any widget, a calendar without a locale of its own takes its window's.
+        QWidget window;
+        window.setLocale(QLocale(locale));
+        auto* calendar = new ui::TMonthCalendar(&window);
+        calendar->resize(191, 154);
+        calendar->setSelectedDate(QDate(2024, 3, 1));
+        QCOMPARE(calendar->firstDayOfWeek(), firstDay);
+        QCOMPARE(firstColumnDay(*calendar), int(firstDay));
+    }
+    // A locale given while the calendar is in use is read again: its first column moves.
     ui::TMonthCalendar calendar;
+    calendar.setLocale(QLocale(firstDay == Qt::Monday ? "en_US" : "ru_RU"));
     calendar.resize(191, 154);
     calendar.setSelectedDate(QDate(2024, 3, 1));
-    EnvironmentVariable all("LC_ALL", lcAll);
-    EnvironmentVariable time("LC_TIME", lcTime);
-    QEvent change(QEvent::LocaleChange);
-    QApplication::sendEvent(&calendar, &change);
+    QVERIFY(calendar.firstDayOfWeek() != firstDay);
+    calendar.setLocale(QLocale(locale));
     QCOMPARE(calendar.firstDayOfWeek(), firstDay);
     QCOMPARE(firstColumnDay(calendar), int(firstDay));
 }
@@ -329,7 +298,7 @@ void TstMonthCalendar::todayIsMarked() {
     QFETCH(QDate, today);
     QFETCH(QDate, page);
     QFETCH(bool, marked);
-    FixedToday clock(today);
+    ScopedClock clock(NoonOf(today));
     ui::TMonthCalendar calendar;
     calendar.resize(250, 180);
     calendar.SetDate(LeapDay2024 + 100); // 8 June 2024
@@ -339,7 +308,7 @@ void TstMonthCalendar::todayIsMarked() {
     QCOMPARE(ShowsTodayMark(calendar), marked);
 
     // The mark follows the clock: off the page when today is months away.
-    clock.set(page.addMonths(3));
+    clock.set(NoonOf(page.addMonths(3)));
     calendar.update();
     QVERIFY(!ShowsTodayMark(calendar));
 }
@@ -347,7 +316,7 @@ void TstMonthCalendar::todayIsMarked() {
 // The window's colour changes the window and the group boxes, never the calendar, not even
 // under the pointer or with an arrow held down.
 void TstMonthCalendar::windowColourDoesNotReachIt() {
-    FixedToday clock(QDate(2024, 2, 29));
+    ScopedClock clock(NoonOf(QDate(2024, 2, 29)));
     const auto picture = [](const QColor* windowColour, bool pressed) {
         QWidget window;
         if (windowColour) {
@@ -536,7 +505,7 @@ void TstMonthCalendar::destroyedWhileAnArrowIsHeld() {
 }
 
 void TstMonthCalendar::footerClickGoesToToday() {
-    FixedToday clock(QDate(2023, 3, 15));
+    ScopedClock clock(NoonOf(QDate(2023, 3, 15)));
     ShownCalendar shown(QDate(2024, 2, 29));
     QVERIFY(shown.exposed);
     shown.calendar.setCurrentPage(2024, 5);
@@ -548,7 +517,7 @@ void TstMonthCalendar::footerClickGoesToToday() {
 // Idle across midnight: the mark and the footer move to the new day at midnight, with nothing
 // else happening, and the calendar is repainted once for it.
 void TstMonthCalendar::todayMovesAtMidnight() {
-    SettableClock clock({2024, 2, 28, 23, 59, 59, 700});
+    ScopedClock clock({2024, 2, 28, 23, 59, 59, 700});
     ShownCalendar shown(QDate(2024, 2, 10));
     QVERIFY(shown.exposed);
     QTRY_COMPARE(shown.calendar.todayShown(), QDate(2024, 2, 28));
@@ -574,13 +543,13 @@ void TstMonthCalendar::refreshShowsANewDayOnly_data() {
 void TstMonthCalendar::refreshShowsANewDayOnly() {
     QFETCH(QDate, setTo);
     QFETCH(int, paints);
-    FixedToday clock(QDate(2023, 3, 15));
+    ScopedClock clock(NoonOf(QDate(2023, 3, 15)));
     ShownCalendar shown(QDate(2023, 3, 1));
     QVERIFY(shown.exposed);
     QTRY_COMPARE(shown.calendar.todayShown(), QDate(2023, 3, 15));
     int painted = 0;
     PaintCounter counter(&shown.calendar, &painted);
-    clock.set(setTo);
+    clock.set(NoonOf(setTo));
     shown.calendar.refreshToday();
     QTest::qWait(50);
     QCOMPARE(painted, paints);
@@ -588,18 +557,18 @@ void TstMonthCalendar::refreshShowsANewDayOnly() {
 }
 
 void TstMonthCalendar::footerText_data() {
-    QTest::addColumn<QByteArray>("lcTime");
+    QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("text");
-    QTest::newRow("ru_RU") << QByteArray("ru_RU.UTF-8") << QStringLiteral("Сегодня: 15.03.2023");
-    QTest::newRow("en_US") << QByteArray("en_US.UTF-8") << QStringLiteral("Today: 3/15/23");
-    QTest::newRow("fi_FI") << QByteArray("fi_FI.UTF-8") << QStringLiteral("Today: 15.3.2023");
+    QTest::newRow("ru_RU") << "ru_RU" << QStringLiteral("Сегодня: 15.03.2023");
+    QTest::newRow("en_US") << "en_US" << QStringLiteral("Today: 3/15/23");
+    QTest::newRow("fi_FI") << "fi_FI" << QStringLiteral("Today: 15.3.2023");
 }
 
 void TstMonthCalendar::footerText() {
-    QFETCH(QByteArray, lcTime);
+    QFETCH(QString, locale);
     QFETCH(QString, text);
-    TimeLocale locale(lcTime);
     ui::TMonthCalendar calendar;
+    calendar.setLocale(QLocale(locale));
     QCOMPARE(calendar.todayText(QDate(2023, 3, 15)), text);
 }
 
@@ -721,8 +690,8 @@ void TstMonthCalendar::firstAndLastYears() {
 
 // A screen reader hears the calendar's name, a table, and the selected date as its value.
 void TstMonthCalendar::screenReaderHearsTheDate() {
-    TimeLocale locale("en_US.UTF-8");
     ui::TMonthCalendar calendar;
+    calendar.setLocale(QLocale("en_US"));
     calendar.setAccessibleName(QStringLiteral("Календарь и часы"));
     calendar.setSelectedDate(QDate(2024, 2, 29));
     QAccessibleInterface* node = QAccessible::queryAccessibleInterface(&calendar);

@@ -1,11 +1,9 @@
 // The group of switches: the check boxes that hide and show the other groups, the window colour
 // as it is really painted, and Exit.
 
-#include "box_closer.h"
 #include "test_main.h"
-#include "window_input.h"
+#include "window_fixture.h"
 
-#include "core/clock.h"
 #include "core/unit1_state.h"
 #include "ui/controls/ttimer.h"
 #include "ui/tform1.h"
@@ -13,7 +11,7 @@
 #include <QRadioButton>
 #include <QtTest>
 
-#include <memory>
+#include <optional>
 
 namespace {
 
@@ -65,34 +63,22 @@ private slots:
     void exitEndsTheLoopWhileTheCountdownRuns();
 
 private:
-    void showForm();
     QColor pixelAt(const QImage& image, QPoint p) const {
         return image.pixelColor(p * image.devicePixelRatio());
     }
 
-    std::unique_ptr<BoxCloser> closer_;
-    std::unique_ptr<TForm1> form_;
+    std::optional<WindowFixture> window_;
+    TForm1* form() const { return window_->form(); }
+    BoxCloser& closer() { return window_->closer(); }
 };
 
 void TstPanels::init() {
-    core::ResetUnit1State();
-    core::SetClockSource(window_input::TuesdayMorning);
-    closer_ = std::make_unique<BoxCloser>();
-    form_ = std::make_unique<TForm1>();
-    showForm();
+    window_.emplace();
+    QVERIFY(window_->showActive());
 }
 
 void TstPanels::cleanup() {
-    form_.reset();
-    closer_.reset();
-    core::SetClockSource({});
-}
-
-void TstPanels::showForm() {
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    form_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    window_.reset();
 }
 
 void TstPanels::checkBoxTogglesOnlyItsGroup_data() {
@@ -104,9 +90,9 @@ void TstPanels::checkBoxTogglesOnlyItsGroup_data() {
 
 void TstPanels::checkBoxTogglesOnlyItsGroup() {
     QFETCH(int, box);
-    const QList<QCheckBox*> boxes = {form_->CheckBox1, form_->CheckBox2, form_->CheckBox3};
-    const QList<QGroupBox*> groups = {form_->GroupBox2, form_->GroupBox3, form_->GroupBox4};
-    const QString yearBefore = form_->Edit1->text();
+    const QList<QCheckBox*> boxes = {form()->CheckBox1, form()->CheckBox2, form()->CheckBox3};
+    const QList<QGroupBox*> groups = {form()->GroupBox2, form()->GroupBox3, form()->GroupBox4};
+    const QString yearBefore = form()->Edit1->text();
 
     for (const bool shownAfter : {false, true}) {
         ClickMark(boxes[box]);
@@ -119,50 +105,50 @@ void TstPanels::checkBoxTogglesOnlyItsGroup() {
         QCOMPARE(groups[box]->geometry(),
                  QList<QRect>({{230, 9, 242, 105}, {231, 120, 242, 281}, {8, 231, 217, 234}})[box]);
     }
-    QCOMPARE(form_->Edit1->text(), yearBefore);
+    QCOMPARE(form()->Edit1->text(), yearBefore);
 }
 
 void TstPanels::hiddenGroupsLeaveTheTabCycle() {
-    ClickMark(form_->CheckBox1);
-    ClickMark(form_->CheckBox3);
-    form_->CheckBox1->setFocus();
+    ClickMark(form()->CheckBox1);
+    ClickMark(form()->CheckBox3);
+    form()->CheckBox1->setFocus();
     const QList<QWidget*> cycle = {
-        form_->CheckBox2, form_->CheckBox3, form_->RadioGroup1->button(1),
-        form_->Button1,   form_->Edit1,     form_->CheckBox1};
+        form()->CheckBox2, form()->CheckBox3, form()->RadioGroup1->button(1),
+        form()->Button1,   form()->Edit1,     form()->CheckBox1};
     for (QWidget* next : cycle) {
-        QTest::keyClick(form_->focusWidget(), Qt::Key_Tab);
-        QCOMPARE(form_->focusWidget(), next);
+        QTest::keyClick(form()->focusWidget(), Qt::Key_Tab);
+        QCOMPARE(form()->focusWidget(), next);
     }
     // Shown again, the controls come back in their places.
-    ClickMark(form_->CheckBox1);
-    ClickMark(form_->CheckBox3);
-    form_->Button1->setFocus();
-    for (QWidget* next : QList<QWidget*>{form_->MaskEdit1, form_->Button2, form_->Button3,
-                                         form_->Edit1, form_->ListBox1, form_->ComboBox1}) {
-        QTest::keyClick(form_->focusWidget(), Qt::Key_Tab);
-        QCOMPARE(form_->focusWidget(), next);
+    ClickMark(form()->CheckBox1);
+    ClickMark(form()->CheckBox3);
+    form()->Button1->setFocus();
+    for (QWidget* next : QList<QWidget*>{form()->MaskEdit1, form()->Button2, form()->Button3,
+                                         form()->Edit1, form()->ListBox1, form()->ComboBox1}) {
+        QTest::keyClick(form()->focusWidget(), Qt::Key_Tab);
+        QCOMPARE(form()->focusWidget(), next);
     }
 }
 
 void TstPanels::allGroupsHidden() {
-    for (QCheckBox* box : {form_->CheckBox1, form_->CheckBox2, form_->CheckBox3})
+    for (QCheckBox* box : {form()->CheckBox1, form()->CheckBox2, form()->CheckBox3})
         ClickMark(box);
     QList<QWidget*> visible;
-    for (QWidget* child : form_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    for (QWidget* child : form()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (child->isVisible())
             visible << child;
-    QCOMPARE(visible, QList<QWidget*>({form_->GroupBox1, form_->Button1}));
+    QCOMPARE(visible, QList<QWidget*>({form()->GroupBox1, form()->Button1}));
 }
 
 void TstPanels::keyboardToggles() {
-    form_->CheckBox2->setFocus();
-    QTest::keyClick(form_->CheckBox2, Qt::Key_Space);
-    QVERIFY(!form_->GroupBox3->isVisible());
-    QVERIFY(!form_->CheckBox2->isChecked());
-    form_->RadioGroup1->button(1)->setFocus();
-    QTest::keyClick(form_->RadioGroup1->button(1), Qt::Key_Up);
-    QCOMPARE(form_->RadioGroup1->itemIndex(), 0);
-    QCOMPARE(form_->Color(), ui::clYellow);
+    form()->CheckBox2->setFocus();
+    QTest::keyClick(form()->CheckBox2, Qt::Key_Space);
+    QVERIFY(!form()->GroupBox3->isVisible());
+    QVERIFY(!form()->CheckBox2->isChecked());
+    form()->RadioGroup1->button(1)->setFocus();
+    QTest::keyClick(form()->RadioGroup1->button(1), Qt::Key_Up);
+    QCOMPARE(form()->RadioGroup1->itemIndex(), 0);
+    QCOMPARE(form()->Color(), ui::clYellow);
 }
 
 void TstPanels::colourAsPainted_data() {
@@ -175,23 +161,23 @@ void TstPanels::colourAsPainted_data() {
 void TstPanels::colourAsPainted() {
     QFETCH(int, item);
     QFETCH(QColor, colour);
-    const QImage before = form_->grab().toImage();
+    const QImage before = form()->grab().toImage();
 
-    ClickMark(form_->RadioGroup1->button(item));
-    QCOMPARE(form_->RadioGroup1->itemIndex(), item);
-    const QImage after = form_->grab().toImage();
+    ClickMark(form()->RadioGroup1->button(item));
+    QCOMPARE(form()->RadioGroup1->itemIndex(), item);
+    const QImage after = form()->grab().toImage();
 
     // These take the window's colour.
     const QList<QPair<QString, QPoint>> coloured = {
         {"window", QPoint(240, 470)},
-        {"GroupBox1", SamplePoint(form_->GroupBox1)},
-        {"GroupBox2 caption row", form_->GroupBox2->mapTo(form_.get(), QPoint(200, 3))},
-        {"GroupBox3", SamplePoint(form_->GroupBox3)},
-        {"GroupBox4", SamplePoint(form_->GroupBox4)},
-        {"CheckBox1", SamplePoint(form_->CheckBox1)},
-        {"RadioGroup1", SamplePoint(form_->RadioGroup1)},
-        {"RadioGroup1 button", SamplePoint(form_->RadioGroup1->button(2))},
-        {"Label3", SamplePoint(form_->Label3)},
+        {"GroupBox1", SamplePoint(form()->GroupBox1)},
+        {"GroupBox2 caption row", form()->GroupBox2->mapTo(form(), QPoint(200, 3))},
+        {"GroupBox3", SamplePoint(form()->GroupBox3)},
+        {"GroupBox4", SamplePoint(form()->GroupBox4)},
+        {"CheckBox1", SamplePoint(form()->CheckBox1)},
+        {"RadioGroup1", SamplePoint(form()->RadioGroup1)},
+        {"RadioGroup1 button", SamplePoint(form()->RadioGroup1->button(2))},
+        {"Label3", SamplePoint(form()->Label3)},
     };
     QStringList sampled; // printed, so that a run shows what each control kind was painted in
     for (const auto& [what, at] : coloured) {
@@ -201,27 +187,27 @@ void TstPanels::colourAsPainted() {
 
     // These keep their own colours.
     const QList<QPair<QString, QWidget*>> ownColours = {
-        {"MaskEdit1", form_->MaskEdit1}, {"Edit1", form_->Edit1},     {"ListBox1", form_->ListBox1},
-        {"ComboBox1", form_->ComboBox1}, {"Button1", form_->Button1}, {"Button2", form_->Button2},
-        {"UpDown1", form_->UpDown1},
+        {"MaskEdit1", form()->MaskEdit1}, {"Edit1", form()->Edit1},
+        {"ListBox1", form()->ListBox1},   {"ComboBox1", form()->ComboBox1},
+        {"Button1", form()->Button1},     {"Button2", form()->Button2},
+        {"UpDown1", form()->UpDown1},
     };
     for (const auto& [what, control] : ownColours) {
         // Buttons are shaded from top to bottom: compare a point inside them, left of the caption.
-        const bool shaded = qobject_cast<QPushButton*>(control) || control == form_->UpDown1;
-        const QPoint inside = control->mapTo(form_.get(), control == form_->UpDown1
-                                                              ? QPoint(4, 6)
-                                                              : QPoint(6, control->height() / 2));
+        const bool shaded = qobject_cast<QPushButton*>(control) || control == form()->UpDown1;
+        const QPoint inside = control->mapTo(
+            form(), control == form()->UpDown1 ? QPoint(4, 6) : QPoint(6, control->height() / 2));
         const QColor now = shaded ? pixelAt(after, inside) : DominantColour(after, control);
         const QColor then = shaded ? pixelAt(before, inside) : DominantColour(before, control);
         sampled << what + " " + now.name();
         QVERIFY2(now == then, qPrintable(what));
     }
     // The calendar's navigation bar and its cells.
-    sampled << "MonthCalendar1 cells " + DominantColour(after, form_->MonthCalendar1).name();
-    QVERIFY(DominantColour(after, form_->MonthCalendar1) ==
-            DominantColour(before, form_->MonthCalendar1));
+    sampled << "MonthCalendar1 cells " + DominantColour(after, form()->MonthCalendar1).name();
+    QVERIFY(DominantColour(after, form()->MonthCalendar1) ==
+            DominantColour(before, form()->MonthCalendar1));
     for (const QPoint in : {QPoint(95, 4), QPoint(186, 30)}) {
-        const QPoint at = form_->MonthCalendar1->mapTo(form_.get(), in);
+        const QPoint at = form()->MonthCalendar1->mapTo(form(), in);
         sampled << "MonthCalendar1 " + pixelAt(after, at).name();
         QVERIFY2(pixelAt(after, at) == pixelAt(before, at), "MonthCalendar1");
     }
@@ -229,9 +215,9 @@ void TstPanels::colourAsPainted() {
     qInfo("%s", qPrintable(sampled.join(", ")));
 
     // "Серый" gives back the picture at start.
-    ClickMark(form_->RadioGroup1->button(1));
-    QCOMPARE(form_->Color(), ui::clBtnFace);
-    QCOMPARE(form_->grab().toImage(), before);
+    ClickMark(form()->RadioGroup1->button(1));
+    QCOMPARE(form()->Color(), ui::clBtnFace);
+    QCOMPARE(form()->grab().toImage(), before);
 }
 
 // On a theme whose button face differs from its window background, the window starts in the
@@ -247,64 +233,66 @@ void TstPanels::startsInTheButtonFaceOfAnyTheme_data() {
 void TstPanels::startsInTheButtonFaceOfAnyTheme() {
     QFETCH(QColor, buttonFace);
     QFETCH(QColor, windowBackground);
-    const QPalette themeBefore = QApplication::palette();
-    QPalette theme = themeBefore;
+    // The theme's palette for this test alone.
+    struct ThemeHolder {
+        const QPalette before = QApplication::palette();
+        ~ThemeHolder() { QApplication::setPalette(before); }
+    } holder;
+    QPalette theme = holder.before;
     if (buttonFace.isValid()) {
         theme.setColor(QPalette::Button, buttonFace);
         theme.setColor(QPalette::Window, windowBackground);
     }
     QApplication::setPalette(theme);
+    window_->destroy();
+    window_->build();
+    QVERIFY(window_->showActive());
+
     const QPoint background(240, 470); // the window's own, below the groups
-    form_ = std::make_unique<TForm1>();
-    showForm();
-    const QImage atStart = form_->grab().toImage();
+    const QImage atStart = form()->grab().toImage();
     const QColor face = theme.color(QPalette::Button);
     QCOMPARE(pixelAt(atStart, background), face);
-    QCOMPARE(pixelAt(atStart, SamplePoint(form_->GroupBox1)).name(), face.name());
+    QCOMPARE(pixelAt(atStart, SamplePoint(form()->GroupBox1)).name(), face.name());
 
-    ClickMark(form_->RadioGroup1->button(0));
-    ClickMark(form_->RadioGroup1->button(1));
-    QCOMPARE(form_->Color(), ui::clBtnFace);
-    QCOMPARE(form_->grab().toImage(), atStart);
+    ClickMark(form()->RadioGroup1->button(0));
+    ClickMark(form()->RadioGroup1->button(1));
+    QCOMPARE(form()->Color(), ui::clBtnFace);
+    QCOMPARE(form()->grab().toImage(), atStart);
 
     // The theme changes while the window is open.
     QPalette changed = theme;
     changed.setColor(QPalette::Button, QColor(10, 120, 30));
     QApplication::setPalette(changed);
-    QTRY_COMPARE(pixelAt(form_->grab().toImage(), background), QColor(10, 120, 30));
-
-    form_.reset();
-    QApplication::setPalette(themeBefore);
+    QTRY_COMPARE(pixelAt(form()->grab().toImage(), background), QColor(10, 120, 30));
 }
 
 void TstPanels::hiddenGroupTakesTheColourToo() {
-    ClickMark(form_->CheckBox3);
-    ClickMark(form_->RadioGroup1->button(0));
-    ClickMark(form_->CheckBox3);
-    const QImage shown = form_->grab().toImage();
-    QCOMPARE(pixelAt(shown, SamplePoint(form_->GroupBox4)), QColor(255, 255, 0));
-    QCOMPARE(DominantColour(shown, form_->Label6), QColor(255, 255, 0));
+    ClickMark(form()->CheckBox3);
+    ClickMark(form()->RadioGroup1->button(0));
+    ClickMark(form()->CheckBox3);
+    const QImage shown = form()->grab().toImage();
+    QCOMPARE(pixelAt(shown, SamplePoint(form()->GroupBox4)), QColor(255, 255, 0));
+    QCOMPARE(DominantColour(shown, form()->Label6), QColor(255, 255, 0));
 }
 
 void TstPanels::reselectingTheSelectedItemChangesNothing() {
-    QSignalSpy clicks(form_->RadioGroup1, &ui::TRadioGroup::clicked);
-    ClickMark(form_->RadioGroup1->button(1));
+    QSignalSpy clicks(form()->RadioGroup1, &ui::TRadioGroup::clicked);
+    ClickMark(form()->RadioGroup1->button(1));
     QCOMPARE(clicks.count(), 0);
-    QCOMPARE(form_->Color(), ui::clBtnFace);
-    ClickMark(form_->RadioGroup1->button(2));
-    ClickMark(form_->RadioGroup1->button(2));
+    QCOMPARE(form()->Color(), ui::clBtnFace);
+    ClickMark(form()->RadioGroup1->button(2));
+    ClickMark(form()->RadioGroup1->button(2));
     QCOMPARE(clicks.count(), 1);
-    QCOMPARE(form_->Color(), ui::clSkyBlue);
+    QCOMPARE(form()->Color(), ui::clSkyBlue);
 }
 
 void TstPanels::exitEndsTheLoopWhileTheCountdownRuns() {
-    form_->Timer2->SetEnabled(true);
-    ClickMark(form_->CheckBox2);
-    QTimer::singleShot(0, form_.get(),
-                       [this] { QTest::mouseClick(form_->Button1, Qt::LeftButton); });
+    form()->Timer2->SetEnabled(true);
+    ClickMark(form()->CheckBox2);
+    QTimer::singleShot(0, form(), [this] { QTest::mouseClick(form()->Button1, Qt::LeftButton); });
     QCOMPARE(QApplication::exec(), 0);
-    QVERIFY(!form_->isVisible());
-    QVERIFY(closer_->boxes().isEmpty());
+    QVERIFY(!form()->isVisible());
+    QVERIFY(closer().boxes().isEmpty());
 }
 
 TEMA12_TEST_MAIN(TstPanels)

@@ -5,12 +5,15 @@
 
 #include "core/locale_settings.h"
 #include "core/time_display.h"
+#include "tests/support/scoped_locale_settings.h"
+#include "ui/core_boundary.h"
 #include "ui/system_locale.h"
 
 #include <QWidget>
 #include <QtTest>
 
 #include <list>
+#include <optional>
 
 namespace {
 
@@ -21,7 +24,7 @@ double Hms(int h, int m, int s) {
 }
 
 QString TimeText(double value, const core::LocaleSettings& settings) {
-    return QString::fromStdString(core::TimeDisplay(value, settings));
+    return ui::FromUtf8(core::TimeDisplay(value, settings));
 }
 
 } // namespace
@@ -36,6 +39,8 @@ private slots:
     void readsTheLocale();
     void variablePrecedence_data();
     void variablePrecedence();
+    void timeLocaleDecidesTheFirstWeekday_data();
+    void timeLocaleDecidesTheFirstWeekday();
     void watcherReReadsOnLocaleChange();
 
 private:
@@ -49,19 +54,19 @@ private:
     }
 
     std::list<EnvironmentVariable> held_; // the environment as it was before the test
-    core::LocaleSettings savedSettings_;
+    std::optional<ScopedLocaleSettings> heldSettings_;
 };
 
 void TstSystemLocale::init() {
     held_.clear();
     for (const char* name : LocaleVariables)
         held_.emplace_back(name);
-    savedSettings_ = core::CurrentLocaleSettings();
+    heldSettings_.emplace();
 }
 
 void TstSystemLocale::cleanup() {
     held_.clear();
-    core::SetCurrentLocaleSettings(savedSettings_);
+    heldSettings_.reset();
 }
 
 void TstSystemLocale::readsTheLocale_data() {
@@ -126,10 +131,10 @@ void TstSystemLocale::readsTheLocale() {
     QCOMPARE(s.hourLeadingZero, leadingZero);
     QCOMPARE(s.twelveHourClock, twelveHour);
     QCOMPARE(s.designatorBefore, before);
-    QCOMPARE(QString::fromStdString(s.amText), am);
-    QCOMPARE(QString::fromStdString(s.pmText), pm);
-    QCOMPARE(QString::fromStdString(s.timeSeparator), separator);
-    QCOMPARE(QString::fromStdString(s.decimalSeparator), decimal);
+    QCOMPARE(ui::FromUtf8(s.amText), am);
+    QCOMPARE(ui::FromUtf8(s.pmText), pm);
+    QCOMPARE(ui::FromUtf8(s.timeSeparator), separator);
+    QCOMPARE(ui::FromUtf8(s.decimalSeparator), decimal);
     QCOMPARE(TimeText(Hms(0, 4, 59), s), at000459);
     QCOMPARE(TimeText(Hms(13, 4, 5), s), at130405);
 }
@@ -168,7 +173,32 @@ void TstSystemLocale::variablePrecedence() {
     SetEnvironment(lcAll, lcTime, lcNumeric, lang);
     const core::LocaleSettings s = ui::ReadSystemLocaleSettings();
     QCOMPARE(TimeText(Hms(13, 4, 5), s), at130405);
-    QCOMPARE(QString::fromStdString(s.decimalSeparator), decimal);
+    QCOMPARE(ui::FromUtf8(s.decimalSeparator), decimal);
+}
+
+void TstSystemLocale::timeLocaleDecidesTheFirstWeekday_data() {
+    QTest::addColumn<QByteArray>("lcAll");
+    QTest::addColumn<QByteArray>("lcTime");
+    QTest::addColumn<QByteArray>("lang");
+    QTest::addColumn<Qt::DayOfWeek>("firstDay");
+    const QByteArray unset;
+    const QByteArray ru = "ru_RU.UTF-8", en = "en_US.UTF-8", ar = "ar_EG.UTF-8";
+    QTest::newRow("LC_TIME ru_RU") << unset << ru << unset << Qt::Monday;
+    QTest::newRow("LC_TIME en_US") << unset << en << unset << Qt::Sunday;
+    QTest::newRow("LC_TIME ar_EG") << unset << ar << unset << Qt::Saturday;
+    QTest::newRow("LC_ALL before LC_TIME") << en << ru << unset << Qt::Sunday;
+    QTest::newRow("LC_TIME before LANG") << unset << en << ru << Qt::Sunday;
+    QTest::newRow("nothing set is C") << unset << unset << unset << Qt::Monday;
+}
+
+// The calendar's first column comes from this locale, which the window hands it.
+void TstSystemLocale::timeLocaleDecidesTheFirstWeekday() {
+    QFETCH(QByteArray, lcAll);
+    QFETCH(QByteArray, lcTime);
+    QFETCH(QByteArray, lang);
+    QFETCH(Qt::DayOfWeek, firstDay);
+    SetEnvironment(lcAll, lcTime, {}, lang);
+    QCOMPARE(ui::TimeLocaleFromEnvironment().firstDayOfWeek(), firstDay);
 }
 
 void TstSystemLocale::watcherReReadsOnLocaleChange() {
@@ -178,11 +208,14 @@ void TstSystemLocale::watcherReReadsOnLocaleChange() {
     QWidget widget;
     int calls = 0;
     QString seenByCallback;
-    ui::LocaleWatcher watcher([&] {
+    QLocale passedToCallback;
+    ui::LocaleWatcher watcher([&](const QLocale& timeLocale) {
         ++calls;
         seenByCallback = TimeText(Hms(13, 4, 5), core::CurrentLocaleSettings());
+        passedToCallback = timeLocale;
     });
     QCOMPARE(calls, 0);
+    QCOMPARE(watcher.timeLocale().name(), QStringLiteral("ru_RU"));
     QCOMPARE(TimeText(Hms(13, 4, 5), core::CurrentLocaleSettings()), QString("13:04:05"));
 
     qputenv("LC_ALL", "en_US.UTF-8");
@@ -191,6 +224,7 @@ void TstSystemLocale::watcherReReadsOnLocaleChange() {
     QCoreApplication::sendPostedEvents();
     QCOMPARE(calls, 1);
     QCOMPARE(seenByCallback, QString("1:04:05 PM"));
+    QCOMPARE(passedToCallback.name(), QStringLiteral("en_US"));
     QCOMPARE(core::CurrentLocaleSettings().amText, std::string("AM"));
     QVERIFY(core::CurrentLocaleSettings().twelveHourClock);
 

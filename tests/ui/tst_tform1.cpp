@@ -1,15 +1,16 @@
 // The main window as a whole: its description, its state at start, the keyboard order, the
 // start-up steps, the two questions and the error report, driven through the real widgets.
 
-#include "box_closer.h"
+#include "environment_variable.h"
 #include "test_main.h"
-#include "window_input.h"
+#include "window_fixture.h"
 
-#include "core/clock.h"
 #include "core/locale_settings.h"
 #include "core/unit1_state.h"
 #include "ui/controls/ttimer.h"
+#include "ui/core_boundary.h"
 #include "ui/runtime/app_title.h"
+#include "ui/system_locale.h"
 #include "ui/tform1.h"
 
 #include <QAbstractItemView>
@@ -17,8 +18,7 @@
 #include <QRadioButton>
 #include <QtTest>
 
-#include <memory>
-#include <stdexcept>
+#include <optional>
 
 namespace {
 
@@ -57,6 +57,7 @@ private slots:
     void stateAtStart();
     void tabCycle();
     void formCreateFillsYearAndNames();
+    void systemLocaleReachesTheCalendarAndTheField();
     void dayQuestion_data();
     void dayQuestion();
     void monthQuestion_data();
@@ -69,30 +70,23 @@ private slots:
 
 private:
     void showForm();
-    QWidget* focused() const { return form_->focusWidget(); }
+    QWidget* focused() const { return form()->focusWidget(); }
 
-    std::unique_ptr<BoxCloser> closer_;
-    std::unique_ptr<TForm1> form_;
+    std::optional<WindowFixture> window_;
+    TForm1* form() const { return window_->form(); }
+    BoxCloser& closer() { return window_->closer(); }
 };
 
 void TstTform1::init() {
-    core::ResetUnit1State();
-    core::SetClockSource(window_input::TuesdayMorning);
-    closer_ = std::make_unique<BoxCloser>();
-    form_ = std::make_unique<TForm1>();
+    window_.emplace();
 }
 
 void TstTform1::cleanup() {
-    form_.reset();
-    closer_.reset();
-    core::SetClockSource({});
+    window_.reset();
 }
 
 void TstTform1::showForm() {
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    form_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QVERIFY(window_->showActive());
 }
 
 void TstTform1::controlGeometry_data() {
@@ -134,7 +128,7 @@ void TstTform1::controlGeometry() {
     QFETCH(QString, parent);
     QFETCH(QRect, geometry);
 
-    auto* control = form_->findChild<QWidget*>(name);
+    auto* control = form()->findChild<QWidget*>(name);
     QVERIFY(control);
     QCOMPARE(control->parentWidget()->objectName(), parent);
     QCOMPARE(control->pos(), geometry.topLeft());
@@ -152,44 +146,45 @@ void TstTform1::controlGeometry() {
 }
 
 void TstTform1::itemsAndTexts() {
-    QCOMPARE(form_->windowTitle(), QStringLiteral("Тема 12. Окна диалога и управляющие элементы."));
-    QCOMPARE(form_->size(), QSize(480, 480));
+    QCOMPARE(form()->windowTitle(),
+             QStringLiteral("Тема 12. Окна диалога и управляющие элементы."));
+    QCOMPARE(form()->size(), QSize(480, 480));
     QCOMPARE(ui::ApplicationTitle(), QStringLiteral("tst_tform1"));
 
     const QStringList days = {"Понедельник", "Вторник", "Среда",      "Четверг",
                               "Пятница",     "Суббота", "Воскресенье"};
     QStringList listed;
-    for (int i = 0; i < form_->ListBox1->count(); ++i)
-        listed << form_->ListBox1->item(i)->text();
+    for (int i = 0; i < form()->ListBox1->count(); ++i)
+        listed << form()->ListBox1->item(i)->text();
     QCOMPARE(listed, days);
 
     const QStringList months = {"Январь", "Февраль", "Март",     "Апрель",  "Май",    "Июнь",
                                 "Июль",   "Август",  "Сентябрь", "Октябрь", "Ноябрь", "Декабрь"};
     QStringList dropped;
-    for (int i = 0; i < form_->ComboBox1->count(); ++i)
-        dropped << form_->ComboBox1->itemText(i);
+    for (int i = 0; i < form()->ComboBox1->count(); ++i)
+        dropped << form()->ComboBox1->itemText(i);
     QCOMPARE(dropped, months);
 
-    QCOMPARE(form_->RadioGroup1->items(), QStringList({"Желтый", "Серый", "Голубой"}));
+    QCOMPARE(form()->RadioGroup1->items(), QStringList({"Желтый", "Серый", "Голубой"}));
     for (int i = 0; i < 3; ++i)
-        QCOMPARE(form_->RadioGroup1->button(i)->geometry(), QRect(8, 14 + 26 * i, 175, 26));
+        QCOMPARE(form()->RadioGroup1->button(i)->geometry(), QRect(8, 14 + 26 * i, 175, 26));
 
     const QList<QPair<QWidget*, QString>> captions = {
-        {form_->GroupBox1, "Группа переключателей (GroupBox)"},
-        {form_->GroupBox2, "Таймер"},
-        {form_->GroupBox3, "Календарь и часы"},
-        {form_->GroupBox4, "Списки (ListBox, ComboBox)"},
-        {form_->RadioGroup1, "Цвет формы"},
-        {form_->CheckBox1, "Таймер"},
-        {form_->CheckBox2, "Календарь и часы"},
-        {form_->CheckBox3, "Списки"},
-        {form_->Button1, "Exit"},
-        {form_->Button2, "Go"},
-        {form_->Button3, "Stop"},
-        {form_->Label1, "Редактор с шаблоном (MaskEdit), Время::"},
-        {form_->Label3, "Кнопки для увеличения/уменьшения числа (UpDown):"},
-        {form_->Label5, "Какой сегодня день?"},
-        {form_->Label6, "Какой сегодня месяц?"},
+        {form()->GroupBox1, "Группа переключателей (GroupBox)"},
+        {form()->GroupBox2, "Таймер"},
+        {form()->GroupBox3, "Календарь и часы"},
+        {form()->GroupBox4, "Списки (ListBox, ComboBox)"},
+        {form()->RadioGroup1, "Цвет формы"},
+        {form()->CheckBox1, "Таймер"},
+        {form()->CheckBox2, "Календарь и часы"},
+        {form()->CheckBox3, "Списки"},
+        {form()->Button1, "Exit"},
+        {form()->Button2, "Go"},
+        {form()->Button3, "Stop"},
+        {form()->Label1, "Редактор с шаблоном (MaskEdit), Время::"},
+        {form()->Label3, "Кнопки для увеличения/уменьшения числа (UpDown):"},
+        {form()->Label5, "Какой сегодня день?"},
+        {form()->Label6, "Какой сегодня месяц?"},
     };
     for (const auto& [control, caption] : captions) {
         QString shown;
@@ -202,10 +197,10 @@ void TstTform1::itemsAndTexts() {
         QCOMPARE(shown, caption);
     }
 
-    const QList<QPair<QWidget*, int>> ownFonts = {{form_->CheckBox1, 16}, {form_->CheckBox2, 16},
-                                                  {form_->CheckBox3, 16}, {form_->ListBox1, 19},
-                                                  {form_->Edit1, 24},     {form_->Button1, 11},
-                                                  {form_->Label1, 11},    {form_->MaskEdit1, 11}};
+    const QList<QPair<QWidget*, int>> ownFonts = {{form()->CheckBox1, 16}, {form()->CheckBox2, 16},
+                                                  {form()->CheckBox3, 16}, {form()->ListBox1, 19},
+                                                  {form()->Edit1, 24},     {form()->Button1, 11},
+                                                  {form()->Label1, 11},    {form()->MaskEdit1, 11}};
     for (const auto& [control, pixels] : ownFonts) {
         QCOMPARE(control->font().pixelSize(), pixels);
         QCOMPARE(control->font().bold(), pixels != 11);
@@ -214,41 +209,41 @@ void TstTform1::itemsAndTexts() {
 
 void TstTform1::stateAtStart() {
     showForm();
-    for (QCheckBox* box : {form_->CheckBox1, form_->CheckBox2, form_->CheckBox3})
+    for (QCheckBox* box : {form()->CheckBox1, form()->CheckBox2, form()->CheckBox3})
         QVERIFY(box->isChecked());
     for (QGroupBox* group :
-         {form_->GroupBox1, form_->GroupBox2, form_->GroupBox3, form_->GroupBox4})
+         {form()->GroupBox1, form()->GroupBox2, form()->GroupBox3, form()->GroupBox4})
         QVERIFY(group->isVisible());
-    QCOMPARE(form_->RadioGroup1->itemIndex(), 1);
-    QVERIFY(form_->RadioGroup1->button(1)->isChecked());
-    QCOMPARE(form_->Color(), ui::clBtnFace);
-    QCOMPARE(focused(), form_->CheckBox1);
-    QCOMPARE(form_->Label2->text(), QStringLiteral("Time"));
-    QCOMPARE(form_->Label4->text(), QStringLiteral("Timer"));
-    const QString separator = QString::fromStdString(core::CurrentLocaleSettings().timeSeparator);
-    QCOMPARE(form_->MaskEdit1->fieldText(), "  " + separator + "  ");
-    QCOMPARE(form_->ListBox1->currentRow(), -1);
-    QVERIFY(form_->ListBox1->selectedItems().isEmpty());
-    QCOMPARE(form_->ComboBox1->text(), QStringLiteral("Январь"));
-    QCOMPARE(form_->ComboBox1->currentIndex(), -1);
-    QVERIFY(form_->Timer1->Enabled());
-    QCOMPARE(form_->Timer1->Interval(), 1000);
-    QVERIFY(!form_->Timer2->Enabled());
-    QCOMPARE(form_->Timer2->Interval(), 1000);
-    QVERIFY2(closer_->boxes().isEmpty(), "no message box at start-up");
+    QCOMPARE(form()->RadioGroup1->itemIndex(), 1);
+    QVERIFY(form()->RadioGroup1->button(1)->isChecked());
+    QCOMPARE(form()->Color(), ui::clBtnFace);
+    QCOMPARE(focused(), form()->CheckBox1);
+    QCOMPARE(form()->Label2->text(), QStringLiteral("Time"));
+    QCOMPARE(form()->Label4->text(), QStringLiteral("Timer"));
+    const QString separator = ui::FromUtf8(core::CurrentLocaleSettings().timeSeparator);
+    QCOMPARE(form()->MaskEdit1->fieldText(), "  " + separator + "  ");
+    QCOMPARE(form()->ListBox1->currentRow(), -1);
+    QVERIFY(form()->ListBox1->selectedItems().isEmpty());
+    QCOMPARE(form()->ComboBox1->text(), QStringLiteral("Январь"));
+    QCOMPARE(form()->ComboBox1->currentIndex(), -1);
+    QVERIFY(form()->Timer1->Enabled());
+    QCOMPARE(form()->Timer1->Interval(), 1000);
+    QVERIFY(!form()->Timer2->Enabled());
+    QCOMPARE(form()->Timer2->Interval(), 1000);
+    QVERIFY2(closer().boxes().isEmpty(), "no message box at start-up");
     QCOMPARE(core::CountdownValue, 0.0);
     QCOMPARE(core::ChosenDate, 0.0);
-    form_->ComboBox1->showPopup(); // the drop-down, a window of its own, shows the box's font
-    QCOMPARE(form_->ComboBox1->view()->font(), form_->ComboBox1->font());
-    form_->ComboBox1->hidePopup();
+    form()->ComboBox1->showPopup(); // the drop-down, a window of its own, shows the box's font
+    QCOMPARE(form()->ComboBox1->view()->font(), form()->ComboBox1->font());
+    form()->ComboBox1->hidePopup();
 }
 
 void TstTform1::tabCycle() {
     showForm();
     const QList<QWidget*> cycle = {
-        form_->CheckBox1, form_->CheckBox2, form_->CheckBox3, form_->RadioGroup1->button(1),
-        form_->Button1,   form_->MaskEdit1, form_->Button2,   form_->Button3,
-        form_->Edit1,     form_->ListBox1,  form_->ComboBox1, form_->CheckBox1};
+        form()->CheckBox1, form()->CheckBox2, form()->CheckBox3, form()->RadioGroup1->button(1),
+        form()->Button1,   form()->MaskEdit1, form()->Button2,   form()->Button3,
+        form()->Edit1,     form()->ListBox1,  form()->ComboBox1, form()->CheckBox1};
     for (int i = 1; i < cycle.size(); ++i) {
         QTest::keyClick(focused(), Qt::Key_Tab);
         QCOMPARE(focused(), cycle[i]);
@@ -260,15 +255,39 @@ void TstTform1::tabCycle() {
 }
 
 void TstTform1::formCreateFillsYearAndNames() {
-    QCOMPARE(form_->Edit1->text(), QStringLiteral("2014"));
+    QCOMPARE(form()->Edit1->text(), QStringLiteral("2014"));
     QCOMPARE(core::TodayYear, 2014);
     QCOMPARE(core::TodayMonth, 1);
     QCOMPARE(core::TodayDay, 28);
     QCOMPARE(core::DayName, std::string("Вторник"));
     QCOMPARE(core::MonthName, std::string("Январь"));
-    QCOMPARE(form_->MonthCalendar1->selectedDate(), QDate(2014, 1, 28));
-    QCOMPARE(form_->MonthCalendar1->yearShown(), 2014);
-    QCOMPARE(form_->MonthCalendar1->monthShown(), 1);
+    QCOMPARE(form()->MonthCalendar1->selectedDate(), QDate(2014, 1, 28));
+    QCOMPARE(form()->MonthCalendar1->yearShown(), 2014);
+    QCOMPARE(form()->MonthCalendar1->monthShown(), 1);
+}
+
+// The system's locale reaches the controls that show it, at start and whenever the application
+// is told it changed: the calendar takes it as its own, the field its time separator.
+void TstTform1::systemLocaleReachesTheCalendarAndTheField() {
+    const auto announceChange = [] {
+        QEvent change(QEvent::LocaleChange);
+        QCoreApplication::sendEvent(qApp, &change);
+    };
+    QCOMPARE(form()->MonthCalendar1->locale(), ui::TimeLocaleFromEnvironment());
+    {
+        EnvironmentVariable all("LC_ALL", "fi_FI.UTF-8");
+        announceChange();
+        QCOMPARE(form()->MonthCalendar1->locale().name(), QStringLiteral("fi_FI"));
+        QCOMPARE(form()->MonthCalendar1->firstDayOfWeek(), Qt::Monday);
+        QCOMPARE(form()->MaskEdit1->fieldText(), QStringLiteral("  .  "));
+        all.set("en_US.UTF-8");
+        announceChange();
+        QCOMPARE(form()->MonthCalendar1->locale().name(), QStringLiteral("en_US"));
+        QCOMPARE(form()->MonthCalendar1->firstDayOfWeek(), Qt::Sunday);
+        QCOMPARE(form()->MaskEdit1->fieldText(), QStringLiteral("  :  "));
+    }
+    announceChange();
+    QCOMPARE(form()->MonthCalendar1->locale(), ui::TimeLocaleFromEnvironment());
 }
 
 void TstTform1::dayQuestion_data() {
@@ -290,10 +309,10 @@ void TstTform1::dayQuestion() {
     QFETCH(QString, action);
     QFETCH(QString, message);
     showForm();
-    ui::TListBox* list = form_->ListBox1;
+    ui::TListBox* list = form()->ListBox1;
     list->setFocus();
     for (const QString& step : action.split(',')) {
-        closer_->clear();
+        closer().clear();
         if (step.startsWith("click ")) {
             const int row = step.mid(6).toInt();
             const QPoint at = list->visualItemRect(list->item(row)).center();
@@ -305,12 +324,12 @@ void TstTform1::dayQuestion() {
         } else if (step.startsWith("type ")) {
             window_input::TypeLetters(list, step.mid(5));
         }
-        QTRY_VERIFY(!closer_->boxes().isEmpty());
+        QTRY_VERIFY(!closer().boxes().isEmpty());
     }
     QTest::qWait(20);
-    QCOMPARE(closer_->texts().last(), message);
-    QCOMPARE(closer_->boxes().last().caption, ui::ApplicationTitle());
-    QCOMPARE(closer_->boxes().last().icon, ui::MessageDialog::Icon::None);
+    QCOMPARE(closer().texts().last(), message);
+    QCOMPARE(closer().boxes().last().caption, ui::ApplicationTitle());
+    QCOMPARE(closer().boxes().last().icon, ui::MessageDialog::Icon::None);
 }
 
 void TstTform1::monthQuestion_data() {
@@ -326,44 +345,43 @@ void TstTform1::monthQuestion() {
     QFETCH(QString, typed);
     QFETCH(QStringList, messages);
     showForm();
-    ui::TComboBox* box = form_->ComboBox1;
+    ui::TComboBox* box = form()->ComboBox1;
     box->setFocus();
     box->lineEdit()->selectAll();
     window_input::TypeLetters(box, typed);
-    QTRY_COMPARE(closer_->texts(), messages);
+    QTRY_COMPARE(closer().texts(), messages);
 
     // Emptying the field, and each Backspace in the empty field, asks again.
-    closer_->clear();
+    closer().clear();
     box->lineEdit()->selectAll();
     QTest::keyClick(box, Qt::Key_Backspace);
-    QTRY_COMPARE(closer_->texts().size(), 1);
+    QTRY_COMPARE(closer().texts().size(), 1);
     QTest::keyClick(box, Qt::Key_Backspace);
-    QTRY_COMPARE(closer_->texts(),
+    QTRY_COMPARE(closer().texts(),
                  QStringList({"Неверно, сейчас - Январь", "Неверно, сейчас - Январь"}));
     QCOMPARE(box->count(), 12);
 }
 
 void TstTform1::errorInHandlerIsReported() {
     showForm();
-    core::SetClockSource([]() -> core::LocalInstant { throw std::runtime_error("Clock stopped"); });
-    form_->Timer1->Tick();
-    QTRY_COMPARE(closer_->texts(), QStringList{"Clock stopped."});
-    QCOMPARE(closer_->boxes().first().icon, ui::MessageDialog::Icon::Stop);
-    QCOMPARE(closer_->boxes().first().caption, ui::ApplicationTitle());
-    QVERIFY2(form_->Timer1->IsTicking(), "the clock keeps running after a failed tick");
-    QCOMPARE(form_->Label2->text(), QStringLiteral("Time"));
+    window_->clock().failWith("Clock stopped");
+    form()->Timer1->tick();
+    QTRY_COMPARE(closer().texts(), QStringList{"Clock stopped."});
+    QCOMPARE(closer().boxes().first().icon, ui::MessageDialog::Icon::Stop);
+    QCOMPARE(closer().boxes().first().caption, ui::ApplicationTitle());
+    QVERIFY2(form()->Timer1->isTicking(), "the clock keeps running after a failed tick");
+    QCOMPARE(form()->Label2->text(), QStringLiteral("Time"));
 
-    core::SetClockSource(window_input::TuesdayMorning);
-    form_->Timer1->Tick();
-    QCOMPARE(form_->Label2->text().isEmpty(), false);
-    QVERIFY(form_->Label2->text() != QStringLiteral("Time"));
+    window_->clock().set(window_input::TuesdayMorning());
+    form()->Timer1->tick();
+    QCOMPARE(form()->Label2->text().isEmpty(), false);
+    QVERIFY(form()->Label2->text() != QStringLiteral("Time"));
 }
 
 void TstTform1::errorInFormCreateIsReportedBeforeTheWindowOpens() {
-    form_.reset();
-    closer_->clear();
-    core::ResetUnit1State();
-    core::SetClockSource([]() -> core::LocalInstant { throw std::runtime_error("No clock"); });
+    window_->destroy();
+    closer().clear();
+    window_->clock().failWith("No clock");
     bool sawReport = false;
     bool visibleDuringReport = false;
     QTimer spy;
@@ -371,29 +389,29 @@ void TstTform1::errorInFormCreateIsReportedBeforeTheWindowOpens() {
         if (QApplication::activeModalWidget() && Form1) {
             sawReport = true;
             visibleDuringReport = Form1->isVisible();
-            closer_->resume();
+            closer().resume();
         }
     });
-    closer_->hold();
+    closer().hold();
     spy.start(1);
-    form_ = std::make_unique<TForm1>();
+    window_->build();
     spy.stop();
-    QCOMPARE(closer_->texts(), QStringList{"No clock."});
+    QCOMPARE(closer().texts(), QStringList{"No clock."});
     QVERIFY(sawReport);
     QVERIFY(!visibleDuringReport);
     // The remaining steps were skipped; the window is still built and opens.
-    QCOMPARE(form_->Edit1->text(), QStringLiteral("2014"));
+    QCOMPARE(form()->Edit1->text(), QStringLiteral("2014"));
     QCOMPARE(core::TodayYear, 0);
-    core::SetClockSource(window_input::TuesdayMorning);
+    window_->clock().set(window_input::TuesdayMorning());
     showForm();
-    QVERIFY(form_->isVisible());
+    QVERIFY(form()->isVisible());
 }
 
 void TstTform1::closingEndsTheLoop() {
     showForm();
-    QTimer::singleShot(0, form_.get(), [this] { form_->close(); });
+    QTimer::singleShot(0, form(), [this] { form()->close(); });
     QCOMPARE(QApplication::exec(), 0);
-    QVERIFY(!form_->isVisible());
+    QVERIFY(!form()->isVisible());
 }
 
 void TstTform1::aTickRepaintsOnlyItsLabel_data() {
@@ -405,36 +423,36 @@ void TstTform1::aTickRepaintsOnlyItsLabel_data() {
 void TstTform1::aTickRepaintsOnlyItsLabel() {
     QFETCH(bool, countdown);
     showForm();
-    ui::TTimer* timer = countdown ? form_->Timer2 : form_->Timer1;
-    ui::TLabel* label = countdown ? form_->Label4 : form_->Label2;
+    ui::TTimer* timer = countdown ? form()->Timer2 : form()->Timer1;
+    ui::TLabel* label = countdown ? form()->Label4 : form()->Label2;
     QWidget* group = label->parentWidget();
     if (countdown)
         core::CountdownValue = 0.5; // 12:00:00
-    int second = 10;
-    core::SetClockSource([&second] { return core::LocalInstant{2014, 1, 28, 9, 30, second, 0}; });
-    timer->Tick(); // the first text sets the label's size
+    window_->clock().set({2014, 1, 28, 9, 30, 10, 0});
+    int& second = window_->clock().reading().second;
+    timer->tick(); // the first text sets the label's size
     QTest::qWait(30);
 
     PaintRecorder paints;
-    paints.watch(form_.get());
+    paints.watch(form());
     paints.watch(group);
     paints.watch(label);
-    paints.watch(form_->MonthCalendar1); // it checks today at each clock tick
+    paints.watch(form()->MonthCalendar1); // it checks today at each clock tick
     // Where the label has stood: a narrower text gives the strip it leaves back to the group.
     QRegion labelPlaces = label->geometry();
     for (int i = 0; i < 5; ++i) {
         ++second;
-        timer->Tick();
+        timer->tick();
         labelPlaces += label->geometry();
         QTest::qWait(30);
     }
     QCOMPARE(paints.regions(label).size(), 5);
-    QVERIFY2(paints.regions(form_->MonthCalendar1).isEmpty(), "the same day repaints nothing");
+    QVERIFY2(paints.regions(form()->MonthCalendar1).isEmpty(), "the same day repaints nothing");
     for (const QRegion& repainted : paints.regions(group))
         QVERIFY2(labelPlaces.contains(repainted.boundingRect()),
                  "the group repaints only where the label stood");
     const QRegion inWindow = labelPlaces.translated(group->pos());
-    for (const QRegion& repainted : paints.regions(form_.get()))
+    for (const QRegion& repainted : paints.regions(form()))
         QVERIFY2(inWindow.contains(repainted.boundingRect()),
                  "the window repaints only where the label stood");
 }

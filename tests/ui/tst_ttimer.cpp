@@ -29,7 +29,7 @@ void TstTtimer::defaults() {
     ui::TTimer timer;
     QCOMPARE(timer.Interval(), 1000);
     QVERIFY(timer.Enabled());
-    QVERIFY2(!timer.IsTicking(), "no ticks without a handler");
+    QVERIFY2(!timer.isTicking(), "no ticks without a handler");
 }
 
 void TstTtimer::ticksOnlyWhileEnabledAndWired() {
@@ -39,13 +39,13 @@ void TstTtimer::ticksOnlyWhileEnabledAndWired() {
     timer.SetOnTimer([&] { ++ticks; });
     QTRY_VERIFY(ticks >= 2);
     timer.SetEnabled(false);
-    QVERIFY(!timer.IsTicking());
+    QVERIFY(!timer.isTicking());
     const int stoppedAt = ticks;
     QTest::qWait(30);
     QCOMPARE(ticks, stoppedAt);
     timer.SetEnabled(true);
     timer.SetOnTimer({});
-    QVERIFY(!timer.IsTicking());
+    QVERIFY(!timer.isTicking());
 }
 
 void TstTtimer::switchingOnAndTheRhythm_data() {
@@ -117,7 +117,7 @@ void TstTtimer::failingHandlerIsReportedAndTheTimerGoesOn() {
     });
     QTRY_VERIFY(ticks >= 3);
     QCOMPARE(closer.texts(), QStringList{"Tick failed."});
-    QVERIFY(timer.IsTicking());
+    QVERIFY(timer.isTicking());
 }
 
 TEMA12_TEST_MAIN(TstTtimer)

@@ -12,113 +12,16 @@
 #include <QScopedValueRollback>
 #include <QTimer>
 
-#include <algorithm>
-#include <array>
+#include <utility>
 
 namespace ui {
 
 namespace {
 
-using CellKind = EditMaskLayout::CellKind;
+using CellKind = EditMask::CellKind;
 
-struct MaskLetter {
-    char16_t letter;
-    CellKind kind;
-    bool required;
-};
-
-constexpr std::array<MaskLetter, 9> MaskLetters{{
-    {u'0', CellKind::Digit, true},
-    {u'9', CellKind::Digit, false},
-    {u'#', CellKind::DigitOrSign, false},
-    {u'L', CellKind::Letter, true},
-    {u'l', CellKind::Letter, false},
-    {u'A', CellKind::LetterOrDigit, true},
-    {u'a', CellKind::LetterOrDigit, false},
-    {u'C', CellKind::AnyCharacter, true},
-    {u'c', CellKind::AnyCharacter, false},
-}};
-
-constexpr char16_t FieldSeparator = u';';
-constexpr char16_t Escape = u'\\';
-constexpr char16_t LeadingBlanks = u'!';
-constexpr char16_t TimeSeparator = u':';
-constexpr char16_t DateSeparator = u'/';
-constexpr char16_t DropLiterals = u'0';
-
-// The mask's fields, split at every ";" that is not escaped.
-QStringList SplitFields(const QString& mask) {
-    QStringList fields(QString{});
-    for (qsizetype i = 0; i < mask.size(); ++i) {
-        if (mask[i] == Escape && i + 1 < mask.size()) {
-            fields.back() += mask[i];
-            fields.back() += mask[++i];
-        } else if (mask[i] == FieldSeparator) {
-            fields.append(QString{});
-        } else {
-            fields.back() += mask[i];
-        }
-    }
-    return fields;
-}
-
-EditMaskLayout::Cell LiteralCell(QChar c, bool timeSeparator = false) {
-    return {CellKind::Literal, false, c, timeSeparator};
-}
-
-bool IsAsciiDigit(QChar c) {
-    return c >= u'0' && c <= u'9';
-}
-bool IsAsciiLetter(QChar c) {
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-}
-
-// What a cell takes from the keyboard. The classes are ASCII, as the Qt mask letters below are,
-// so that a character let through here is never refused by QLineEdit's own mask.
-bool Accepts(CellKind kind, QChar c) {
-    switch (kind) {
-    case CellKind::Digit:
-        return IsAsciiDigit(c);
-    case CellKind::DigitOrSign:
-        return IsAsciiDigit(c) || c == u'+' || c == u'-';
-    case CellKind::Letter:
-        return IsAsciiLetter(c);
-    case CellKind::LetterOrDigit:
-        return IsAsciiLetter(c) || IsAsciiDigit(c);
-    case CellKind::AnyCharacter:
-        return c.isPrint();
-    case CellKind::Literal:
-        return false;
-    }
-    return false;
-}
-
-// The Qt mask letter of a cell. Every cell is "permitted, not required" in Qt's terms: Qt
-// re-fits a text with an empty required cell by moving the later characters forward, so only
-// an all-optional mask can be given back a content exactly; which cells are required is this
-// field's own check.
-QChar QtMaskLetter(CellKind kind) {
-    switch (kind) {
-    case CellKind::Digit:
-        return u'0';
-    case CellKind::DigitOrSign:
-        return u'#';
-    case CellKind::Letter:
-        return u'a';
-    case CellKind::LetterOrDigit:
-        return u'n';
-    case CellKind::AnyCharacter:
-    case CellKind::Literal:
-        break;
-    }
-    return u'x';
-}
-
-// The character a literal cell shows. Qt's mask syntax cannot hold a ";" (it always ends the
-// mask there), so such a separator shows as ":" while the yielded text keeps the ";".
-QChar ShownLiteral(const EditMaskLayout::Cell& cell) {
-    return cell.literal == FieldSeparator ? QChar(TimeSeparator) : cell.literal;
-}
+// The separator cell's character when the locale gives none of one character.
+constexpr char16_t DefaultTimeSeparator = u':';
 
 bool IsTypedText(const QKeyEvent* event) {
     const Qt::KeyboardModifiers modifiers = event->modifiers();
@@ -126,12 +29,6 @@ bool IsTypedText(const QKeyEvent* event) {
         return false; // a shortcut, not a character
     const QString text = event->text();
     return !text.isEmpty() && text.front().isPrint();
-}
-
-void UseTimeSeparator(EditMaskLayout& layout, QChar separator) {
-    for (EditMaskLayout::Cell& cell : layout.cells)
-        if (cell.timeSeparator)
-            cell.literal = separator;
 }
 
 void DefaultBeep() {
@@ -148,40 +45,6 @@ void Beep() {
 }
 
 } // namespace
-
-EditMaskLayout ParseEditMask(const QString& mask) {
-    EditMaskLayout layout;
-    const QStringList fields = SplitFields(mask);
-    if (fields.size() > 1)
-        layout.keepLiterals = fields[1] != QChar(DropLiterals);
-    if (fields.size() > 2 && !fields[2].isEmpty())
-        layout.blank = fields[2].front();
-
-    const QString& cells = fields.front();
-    for (qsizetype i = 0; i < cells.size(); ++i) {
-        const QChar c = cells[i];
-        if (c == LeadingBlanks) {
-            layout.leadingBlanks = true;
-        } else if (c == u'<' || c == u'>') {
-            // case conversion: no cell
-        } else if (c == Escape) {
-            if (i + 1 < cells.size())
-                layout.cells.append(LiteralCell(cells[++i]));
-        } else if (c == TimeSeparator) {
-            layout.cells.append(LiteralCell(c, true));
-        } else if (c == DateSeparator) {
-            layout.cells.append(LiteralCell(c));
-        } else {
-            const auto* letter = std::find_if(MaskLetters.begin(), MaskLetters.end(),
-                                              [c](const MaskLetter& m) { return m.letter == c; });
-            if (letter != MaskLetters.end())
-                layout.cells.append({letter->kind, letter->required, QChar{}, false});
-            else
-                layout.cells.append(LiteralCell(c));
-        }
-    }
-    return layout;
-}
 
 const QString TMaskEdit::InvalidInputMessage =
     QStringLiteral("Invalid input value.  Use escape key to abandon changes");
@@ -202,21 +65,21 @@ void TMaskEdit::setBeepFunction(std::function<void()> beep) {
 
 void TMaskEdit::setEditMask(const QString& mask) {
     editMask_ = mask;
-    layout_ = ParseEditMask(mask);
-    UseTimeSeparator(layout_, timeSeparator_);
+    mask_ = ParseEditMask(mask);
+    UseTimeSeparator(mask_, timeSeparator_);
     edited_ = false;
     if (!hasCells()) {
         setInputMask(QString{});
         return;
     }
     applyQtMask();
-    showContent(emptyDisplay());
+    showContent(EmptyDisplay(mask_));
     atFocusIn_ = shown_;
 }
 
 void TMaskEdit::setTimeSeparator(const QString& separator) {
-    timeSeparator_ = separator.size() == 1 ? separator.front() : QChar(TimeSeparator);
-    UseTimeSeparator(layout_, timeSeparator_);
+    timeSeparator_ = separator.size() == 1 ? separator.front() : QChar(DefaultTimeSeparator);
+    UseTimeSeparator(mask_, timeSeparator_);
     if (!hasCells())
         return;
     const QString content = displayText();
@@ -224,31 +87,17 @@ void TMaskEdit::setTimeSeparator(const QString& separator) {
     applyQtMask(); // Qt re-fits the old text and may shift digits: the content is set back
     showContent(content);
     setCursorPosition(cursor);
-    atFocusIn_ = withOwnLiterals(atFocusIn_);
+    atFocusIn_ = WithShownLiterals(mask_, atFocusIn_);
 }
 
 QString TMaskEdit::fieldText() const {
-    if (!hasCells())
-        return text();
-    const QString shown = displayText();
-    QString result;
-    for (qsizetype i = 0; i < layout_.cells.size(); ++i) {
-        const EditMaskLayout::Cell& cell = layout_.cells[i];
-        if (cell.kind == CellKind::Literal) {
-            if (layout_.keepLiterals)
-                result += cell.literal;
-        } else {
-            const bool filled = i < shown.size() && shown[i] != layout_.blank;
-            result += filled ? shown[i] : QChar(u' ');
-        }
-    }
-    return result;
+    return hasCells() ? YieldedText(mask_, displayText()) : text();
 }
 
 bool TMaskEdit::allowFocusLeave() {
     if (!edited_)
         return true;
-    const int empty = firstEmptyRequiredCell();
+    const int empty = FirstEmptyRequiredCell(mask_, displayText());
     if (empty < 0)
         return true;
     refuseLeave(empty);
@@ -346,12 +195,12 @@ void TMaskEdit::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 TMaskEdit::Typing TMaskEdit::typingOf(QChar c) const {
-    const auto& cells = layout_.cells;
+    const auto& cells = mask_.cells;
     const int from = hasSelectedText() ? selectionStart() : cursorPosition();
     for (int i = from; i < cells.size(); ++i) {
         if (cells[i].kind == CellKind::Literal)
             continue;
-        if (c != layout_.blank && Accepts(cells[i].kind, c))
+        if (c != mask_.blank && Accepts(cells[i], c))
             return {KeyOutcome::Typed, i};
         break;
     }
@@ -377,9 +226,9 @@ void TMaskEdit::pasteIntoCells(const QString& text) {
             setCursorPosition(typing.position);
         } else {
             const int before = cursorPosition() - 1;
-            const bool justPassed = before >= 0 && before < layout_.cells.size() &&
-                                    layout_.cells[before].kind == CellKind::Literal &&
-                                    layout_.cells[before].literal == c;
+            const bool justPassed = before >= 0 && before < mask_.cells.size() &&
+                                    mask_.cells[before].kind == CellKind::Literal &&
+                                    mask_.cells[before].literal == c;
             refused = refused || !justPassed;
         }
     }
@@ -421,49 +270,13 @@ void TMaskEdit::noteUserChange() {
 }
 
 void TMaskEdit::applyQtMask() {
-    QString qtMask;
-    for (const EditMaskLayout::Cell& cell : layout_.cells) {
-        if (cell.kind == CellKind::Literal) {
-            qtMask += QChar(Escape); // an unescaped letter would be a Qt mask letter
-            qtMask += ShownLiteral(cell);
-        } else {
-            qtMask += QtMaskLetter(cell.kind);
-        }
-    }
-    qtMask += QChar(FieldSeparator);
-    qtMask += layout_.blank;
-    setInputMask(qtMask);
+    setInputMask(QtInputMask(mask_));
 }
 
 // Sets a content shown before (with any separator) back exactly, cell for cell.
 void TMaskEdit::showContent(const QString& display) {
-    setText(withOwnLiterals(display));
+    setText(WithShownLiterals(mask_, display));
     shown_ = displayText();
-}
-
-QString TMaskEdit::withOwnLiterals(const QString& display) const {
-    if (display.size() != layout_.cells.size())
-        return emptyDisplay();
-    QString result = display;
-    for (qsizetype i = 0; i < layout_.cells.size(); ++i)
-        if (layout_.cells[i].kind == CellKind::Literal)
-            result[i] = ShownLiteral(layout_.cells[i]);
-    return result;
-}
-
-QString TMaskEdit::emptyDisplay() const {
-    QString result;
-    for (const EditMaskLayout::Cell& cell : layout_.cells)
-        result += cell.kind == CellKind::Literal ? ShownLiteral(cell) : layout_.blank;
-    return result;
-}
-
-int TMaskEdit::firstEmptyRequiredCell() const {
-    const QString shown = displayText();
-    for (qsizetype i = 0; i < layout_.cells.size(); ++i)
-        if (layout_.cells[i].required && (i >= shown.size() || shown[i] == layout_.blank))
-            return static_cast<int>(i);
-    return -1;
 }
 
 } // namespace ui

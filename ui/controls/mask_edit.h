@@ -1,40 +1,15 @@
 #pragma once
-// A single-line field with an edit mask of cells, "!90:00;1;_" for the countdown's time.
+// A single-line field that edits by an edit mask of cells (edit_mask.h), "!90:00;1;_" for the
+// countdown's time.
 
+#include "ui/controls/edit_mask.h"
 #include "ui/runtime/focus_guard.h"
 
 #include <QLineEdit>
-#include <QList>
 
 #include <functional>
 
 namespace ui {
-
-// An edit mask read into its cells. The mask has up to three fields separated by ";": the
-// cells, "1" (literals kept in the text, the default) or "0", and the character shown for an
-// empty cell ("_" by default). Cell letters: "0" a required digit, "9" an optional digit, "#" an
-// optional digit or sign, "L"/"l" a required/optional letter, "A"/"a" a required/optional letter
-// or digit, "C"/"c" a required/optional character, ":" the time separator, "/" the date
-// separator (shown as "/"), "\" makes the next character a literal, every other character is a
-// literal. "!" asks for leading blanks: read, but the field's text gives every empty cell as a
-// space in its place, so leading and trailing blanks come out the same. "<" and ">" (case
-// conversion) are read and ignored.
-struct EditMaskLayout {
-    enum class CellKind { Digit, DigitOrSign, Letter, LetterOrDigit, AnyCharacter, Literal };
-    struct Cell {
-        CellKind kind = CellKind::Literal;
-        bool required = false;
-        QChar literal;              // the character of a literal cell
-        bool timeSeparator = false; // a literal that follows the locale's time separator
-    };
-
-    QList<Cell> cells;
-    bool keepLiterals = true;
-    QChar blank = QLatin1Char('_');
-    bool leadingBlanks = false;
-};
-
-EditMaskLayout ParseEditMask(const QString& mask);
 
 class TMaskEdit : public QLineEdit, public FocusLeaveGuard {
     Q_OBJECT
@@ -60,7 +35,7 @@ public:
     bool isEdited() const { return edited_; }
 
     // True when every required cell holds a character.
-    bool isComplete() const { return firstEmptyRequiredCell() < 0; }
+    bool isComplete() const { return FirstEmptyRequiredCell(mask_, displayText()) < 0; }
 
     // Runs the leave check on an edited field; when a required cell is empty it beeps, keeps
     // the focus, puts the cursor on that cell, posts the error report and returns false.
@@ -77,9 +52,6 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-    bool edited_ = false;
-    QString editMask_;
-
 private:
     enum class KeyOutcome { Typed, Jumped, Refused };
     struct Typing {
@@ -94,12 +66,11 @@ private:
     void noteUserChange();
     void applyQtMask();
     void showContent(const QString& display);
-    QString withOwnLiterals(const QString& display) const;
-    QString emptyDisplay() const;
-    int firstEmptyRequiredCell() const;
-    bool hasCells() const { return !layout_.cells.isEmpty(); }
+    bool hasCells() const { return !mask_.cells.isEmpty(); }
 
-    EditMaskLayout layout_;
+    QString editMask_;
+    EditMask mask_;
+    bool edited_ = false;
     QChar timeSeparator_ = QLatin1Char(':');
     QString shown_;           // the content as last seen, to tell a real change from a refused key
     QString atFocusIn_;       // what Escape restores

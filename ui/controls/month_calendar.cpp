@@ -1,8 +1,10 @@
 #include "ui/controls/month_calendar.h"
 
+#include "ui/controls/calendar_page.h"
+
 #include "core/clock.h"
 #include "core/date_ops.h"
-#include "ui/system_locale.h"
+#include "ui/core_boundary.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -23,44 +25,20 @@ namespace ui {
 
 namespace {
 
-// QDate's Julian day number of 30 December 1899, day 0 of a TDateTimeValue.
-constexpr qint64 JulianDayOfDayZero = 2415019;
-
 // The calendar shows the proleptic Gregorian years 1 to 9999, the years a date can be built in.
 constexpr int FirstYear = 1;
 constexpr int LastYear = 9999;
-constexpr int MonthsPerYear = 12;
 const QDate FirstDay(FirstYear, 1, 1);
 const QDate LastDay(LastYear, 12, 31);
-// Day 0 of a TDateTimeValue, shown when the clock cannot say what today is.
-const QDate DayZero(1899, 12, 30);
-
-constexpr int DaysPerWeek = 7;
-constexpr int WeeksShown = 6;
-constexpr int DaysShown = DaysPerWeek * WeeksShown;
-
-// The rows from top to bottom, all of one height: the title, the weekday names, the weeks and
-// the footer with today's date.
-constexpr int TitleRow = 0;
-constexpr int HeaderRow = 1;
-constexpr int FirstWeekRow = 2;
-constexpr int FooterRow = FirstWeekRow + WeeksShown;
-constexpr int RowCount = FooterRow + 1;
 
 constexpr QRgb TodayMarkRgb = 0xc81010;
 
 const char* const RefusedDateMessage = "Failed to set calendar date or time";
 
-// The day of a value, as the program's date operations split it; invalid before year 1.
-QDate DayOf(core::TDateTimeValue value) {
-    const core::DateParts parts = core::SplitDate(value);
-    return QDate(parts.year, parts.month, parts.day);
-}
-
 // Today from the program's clock, which tests can set; no mark when the clock cannot say.
 QDate Today() noexcept {
     try {
-        return DayOf(core::Today());
+        return DateOf(core::Today());
     } catch (...) {
         return {};
     }
@@ -74,73 +52,13 @@ QDate Clamped(QDate day) {
     return std::clamp(day, FirstDay, LastDay);
 }
 
-// Months counted from January of year 0, so that a page turn is one addition.
-int PageIndex(int year, int month) {
-    return year * MonthsPerYear + month - 1;
-}
-
-// The day in the first cell of a month's page. The month starts in the first week row but
-// never in its first cell: at least one day of the month before stands ahead of it, so that
-// both neighbouring months can be reached by a click.
-QDate FirstShownDay(int year, int month, Qt::DayOfWeek firstDay) {
-    const QDate first(year, month, 1);
-    int before = (first.dayOfWeek() - firstDay + DaysPerWeek) % DaysPerWeek;
-    if (before == 0)
-        before = DaysPerWeek;
-    return first.addDays(-before);
-}
-
 // A little space around the text of a cell, from the font.
 int Padding(const QFontMetrics& metrics) {
     return std::max(1, metrics.height() / 6);
 }
 
-// Where each part stands in a rectangle: equal rows top to bottom, seven equal columns between
-// the side margins, mirrored for a right-to-left layout.
-struct Layout {
-    QRect area;
-    int margin = 1;
-    bool rightToLeft = false;
-
-    int RowTop(int row) const { return area.top() + row * area.height() / RowCount; }
-    QRect Row(int row) const {
-        return QRect(area.left(), RowTop(row), area.width(), RowTop(row + 1) - RowTop(row));
-    }
-    int ColumnLeft(int visualColumn) const {
-        return area.left() + margin + visualColumn * (area.width() - 2 * margin) / DaysPerWeek;
-    }
-    // A column counts from the first day of the week, whichever side it stands on.
-    QRect Cell(int row, int column) const {
-        const int visual = rightToLeft ? DaysPerWeek - 1 - column : column;
-        const int top = RowTop(row);
-        return QRect(ColumnLeft(visual), top, ColumnLeft(visual + 1) - ColumnLeft(visual),
-                     RowTop(row + 1) - top);
-    }
-    QRect GridLine() const { // the line under the weekday names
-        const int y = RowTop(HeaderRow + 1) - 1;
-        return QRect(ColumnLeft(0), y, ColumnLeft(DaysPerWeek) - ColumnLeft(0), 1);
-    }
-    // Square boxes for the arrows at the two ends of the title row.
-    QRect LeftArrow() const {
-        const QRect title = Row(TitleRow);
-        return QRect(title.left() + margin, title.top(), title.height(), title.height());
-    }
-    QRect RightArrow() const {
-        const QRect title = Row(TitleRow);
-        return QRect(title.right() - margin - title.height() + 1, title.top(), title.height(),
-                     title.height());
-    }
-    QRect PreviousArrow() const { return rightToLeft ? RightArrow() : LeftArrow(); }
-    QRect NextArrow() const { return rightToLeft ? LeftArrow() : RightArrow(); }
-    QRect TitleText() const {
-        const QRect left = LeftArrow();
-        const QRect right = RightArrow();
-        return QRect(left.right() + 1, left.top(), right.left() - left.right() - 1, left.height());
-    }
-};
-
-Layout LayoutOf(const QWidget& widget) {
-    return Layout{widget.rect(), Padding(widget.fontMetrics()), widget.isRightToLeft()};
+CalendarLayout LayoutOf(const QWidget& widget) {
+    return CalendarLayout{widget.rect(), Padding(widget.fontMetrics()), widget.isRightToLeft()};
 }
 
 // A small filled triangle in the middle of a box, as large as the font suggests.
@@ -211,78 +129,79 @@ TMonthCalendar::TMonthCalendar(QWidget* parent)
     // Every pixel is painted from the calendar's own colours, so the parent's background,
     // the window colour among it, is never drawn underneath.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    ApplyLocale();
+    applyLocale();
     const QDate today = Today();
-    selected_ = IsShowable(today) ? today : DayZero;
+    // Day zero when the clock cannot say what today is.
+    selected_ = IsShowable(today) ? today : DayZero();
     year_ = selected_.year();
     month_ = selected_.month();
 }
 
 TMonthCalendar::~TMonthCalendar() {
-    StopRepeat();
+    stopRepeat();
     midnight_.stop();
 }
 
 core::TDate TMonthCalendar::Date() const {
-    return static_cast<core::TDate>(selected_.toJulianDay() - JulianDayOfDayZero);
+    return DayNumberOf(selected_);
 }
 
 void TMonthCalendar::SetDate(core::TDate date) {
-    const QDate day = DayOf(date);
+    const QDate day = DateOf(date);
     if (!IsShowable(day))
         throw std::runtime_error(RefusedDateMessage);
-    SelectAndShow(day);
+    selectAndShow(day);
 }
 
-QColor TMonthCalendar::TodayMarkColor() {
+QColor TMonthCalendar::todayMarkColor() {
     return QColor(TodayMarkRgb);
 }
 
 void TMonthCalendar::setSelectedDate(QDate date) {
     if (IsShowable(date))
-        SelectAndShow(date);
+        selectAndShow(date);
 }
 
 void TMonthCalendar::setCurrentPage(int year, int month) {
     if (month >= 1 && month <= MonthsPerYear)
-        ShowPage(std::clamp(year, FirstYear, LastYear), month);
+        showPage(std::clamp(year, FirstYear, LastYear), month);
 }
 
 QRect TMonthCalendar::dayRect(QDate date) const {
     const qint64 offset = FirstShownDay(year_, month_, firstDay_).daysTo(date);
     if (!IsShowable(date) || offset < 0 || offset >= DaysShown)
         return {};
-    const int cell = static_cast<int>(offset);
-    return LayoutOf(*this).Cell(FirstWeekRow + cell / DaysPerWeek, cell % DaysPerWeek);
+    return LayoutOf(*this).dayCell(static_cast<int>(offset));
 }
 
 QRect TMonthCalendar::previousArrowRect() const {
-    return LayoutOf(*this).PreviousArrow();
+    return LayoutOf(*this).previousArrow();
 }
 
 QRect TMonthCalendar::nextArrowRect() const {
-    return LayoutOf(*this).NextArrow();
+    return LayoutOf(*this).nextArrow();
 }
 
 QRect TMonthCalendar::footerRect() const {
-    return LayoutOf(*this).Row(FooterRow);
+    return LayoutOf(*this).footer();
 }
 
 QString TMonthCalendar::todayText(QDate today) const {
-    const QString prefix = timeLocale_.language() == QLocale::Russian ? QStringLiteral("Сегодня: ")
-                                                                      : QStringLiteral("Today: ");
-    return prefix + timeLocale_.toString(today, QLocale::ShortFormat);
+    const QString prefix = locale().language() == QLocale::Russian ? QStringLiteral("Сегодня: ")
+                                                                   : QStringLiteral("Today: ");
+    return prefix + locale().toString(today, QLocale::ShortFormat);
 }
 
 QString TMonthCalendar::selectedDateText() const {
-    return timeLocale_.toString(selected_, QLocale::LongFormat);
+    return locale().toString(selected_, QLocale::LongFormat);
 }
 
 QSize TMonthCalendar::minimumSizeHint() const {
     const QFontMetrics metrics = fontMetrics();
     const int padding = Padding(metrics);
     const int cellWidth = metrics.horizontalAdvance(QStringLiteral("00")) + 2 * padding;
-    return {DaysPerWeek * cellWidth + 2 * padding, RowCount * (metrics.height() + padding)};
+    return {DaysPerWeek * cellWidth + 2 * padding,
+            CalendarLayout::RowCount * (metrics.height() + padding)};
 }
 
 QSize TMonthCalendar::sizeHint() const {
@@ -292,28 +211,30 @@ QSize TMonthCalendar::sizeHint() const {
     int nameWidth = metrics.horizontalAdvance(QStringLiteral("00"));
     for (const QString& name : dayNames_)
         nameWidth = std::max(nameWidth, metrics.horizontalAdvance(name));
+    const QLocale dates = locale();
     int monthWidth = 0;
     for (int month = 1; month <= MonthsPerYear; ++month)
-        monthWidth = std::max(monthWidth, metrics.horizontalAdvance(timeLocale_.standaloneMonthName(
+        monthWidth = std::max(monthWidth, metrics.horizontalAdvance(dates.standaloneMonthName(
                                               month, QLocale::LongFormat)));
     const int titleWidth =
         monthWidth + metrics.horizontalAdvance(QStringLiteral(" 0000")) + 2 * rowHeight;
     const int gridWidth = DaysPerWeek * (nameWidth + 2 * metrics.averageCharWidth());
-    return {std::max(titleWidth, gridWidth) + 2 * padding, RowCount * rowHeight};
+    return {std::max(titleWidth, gridWidth) + 2 * padding, CalendarLayout::RowCount * rowHeight};
 }
 
-// The first day of the week and the names come from the locale that formats dates (LC_TIME).
-void TMonthCalendar::ApplyLocale() {
-    timeLocale_ = TimeLocaleFromEnvironment();
-    firstDay_ = timeLocale_.firstDayOfWeek();
+// The first day of the week and the names come from the calendar's locale, which it takes as
+// any widget does: set on it, inherited from its window, or the application's default.
+void TMonthCalendar::applyLocale() {
+    const QLocale dates = locale();
+    firstDay_ = dates.firstDayOfWeek();
     for (int column = 0; column < DaysPerWeek; ++column) {
         const int day = (firstDay_ - 1 + column) % DaysPerWeek + 1;
         dayNames_[static_cast<std::size_t>(column)] =
-            timeLocale_.standaloneDayName(day, QLocale::ShortFormat);
+            dates.standaloneDayName(day, QLocale::ShortFormat);
     }
 }
 
-void TMonthCalendar::Select(QDate day) {
+void TMonthCalendar::select(QDate day) {
     if (day == selected_)
         return;
     selected_ = day;
@@ -325,7 +246,7 @@ void TMonthCalendar::Select(QDate day) {
     emit selectionChanged();
 }
 
-void TMonthCalendar::ShowPage(int year, int month) {
+void TMonthCalendar::showPage(int year, int month) {
     if (year == year_ && month == month_)
         return;
     year_ = year;
@@ -334,40 +255,31 @@ void TMonthCalendar::ShowPage(int year, int month) {
     emit currentPageChanged(year, month);
 }
 
-void TMonthCalendar::SelectAndShow(QDate day) {
-    Select(day);
-    ShowPage(day.year(), day.month());
+void TMonthCalendar::selectAndShow(QDate day) {
+    select(day);
+    showPage(day.year(), day.month());
 }
 
-void TMonthCalendar::TurnPage(int months) {
+void TMonthCalendar::turnPage(int months) {
     const int index = std::clamp(PageIndex(year_, month_) + months, PageIndex(FirstYear, 1),
                                  PageIndex(LastYear, MonthsPerYear));
-    ShowPage(index / MonthsPerYear, index % MonthsPerYear + 1);
+    showPage(PageYear(index), PageMonth(index));
 }
 
-// An arrow turns the page on the press and again while it is held. The window is watched for
-// the time being: a modal box opened meanwhile takes the release, and must not leave the
-// pages turning behind it.
-void TMonthCalendar::StartRepeat(int months) {
-    StopRepeat();
+// An arrow turns the page on the press and again while it is held, until the release, or
+// until a modal box or a hidden window means the release will not come.
+void TMonthCalendar::startRepeat(int months) {
+    stopRepeat();
     repeatMonths_ = months;
     pointerOnArrow_ = true;
     repeating_ = false;
     repeat_.start(repeatDelay_, this);
-    if (QWidget* top = window(); top != this) {
-        watchedWindow_ = top;
-        top->installEventFilter(this);
-    }
     update();
-    TurnPage(months);
+    turnPage(months);
 }
 
-void TMonthCalendar::StopRepeat() {
+void TMonthCalendar::stopRepeat() {
     repeat_.stop();
-    if (watchedWindow_) {
-        watchedWindow_->removeEventFilter(this);
-        watchedWindow_.clear();
-    }
     if (repeatMonths_ != 0) {
         repeatMonths_ = 0;
         update();
@@ -411,30 +323,18 @@ void TMonthCalendar::timerEvent(QTimerEvent* event) {
         repeat_.start(repeatInterval_, this);
     }
     if (pointerOnArrow_)
-        TurnPage(repeatMonths_);
+        turnPage(repeatMonths_);
 }
 
 bool TMonthCalendar::event(QEvent* event) {
-    switch (event->type()) {
-    case QEvent::WindowBlocked: // the calendar is a window of its own
-    case QEvent::ParentChange:
-        StopRepeat();
-        break;
-    default:
-        break;
-    }
+    if (event->type() == QEvent::ParentChange)
+        stopRepeat();
     return QWidget::event(event);
-}
-
-bool TMonthCalendar::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::WindowBlocked && watched == watchedWindow_.data())
-        StopRepeat();
-    return QWidget::eventFilter(watched, event);
 }
 
 void TMonthCalendar::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LocaleChange) {
-        ApplyLocale();
+        applyLocale();
         updateGeometry();
         update();
     }
@@ -442,7 +342,7 @@ void TMonthCalendar::changeEvent(QEvent* event) {
 }
 
 void TMonthCalendar::hideEvent(QHideEvent* event) {
-    StopRepeat();
+    stopRepeat();
     QWidget::hideEvent(event);
 }
 
@@ -452,25 +352,19 @@ void TMonthCalendar::mousePressEvent(QMouseEvent* event) {
         return;
     }
     event->accept();
-    const Layout layout = LayoutOf(*this);
+    const CalendarLayout layout = LayoutOf(*this);
     const QPoint at = event->position().toPoint();
-    if (layout.PreviousArrow().contains(at)) {
-        StartRepeat(-1);
-    } else if (layout.NextArrow().contains(at)) {
-        StartRepeat(1);
-    } else if (layout.Row(FooterRow).contains(at)) {
+    if (layout.previousArrow().contains(at)) {
+        startRepeat(-1);
+    } else if (layout.nextArrow().contains(at)) {
+        startRepeat(1);
+    } else if (layout.footer().contains(at)) {
         if (const QDate today = Today(); IsShowable(today))
-            SelectAndShow(today);
-    } else {
-        const QDate first = FirstShownDay(year_, month_, firstDay_);
-        for (int cell = 0; cell < DaysShown; ++cell) {
-            const QDate day = first.addDays(cell);
-            if (layout.Cell(FirstWeekRow + cell / DaysPerWeek, cell % DaysPerWeek).contains(at)) {
-                if (IsShowable(day))
-                    SelectAndShow(day);
-                break;
-            }
-        }
+            selectAndShow(today);
+    } else if (const int index = layout.dayIndexAt(at); index >= 0) {
+        if (const QDate day = FirstShownDay(year_, month_, firstDay_).addDays(index);
+            IsShowable(day))
+            selectAndShow(day);
     }
 }
 
@@ -490,7 +384,7 @@ void TMonthCalendar::mouseMoveEvent(QMouseEvent* event) {
 
 void TMonthCalendar::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && repeatMonths_ != 0)
-        StopRepeat();
+        stopRepeat();
     QWidget::mouseReleaseEvent(event);
 }
 
@@ -500,7 +394,7 @@ void TMonthCalendar::wheelEvent(QWheelEvent* event) {
     const int notches = wheelRemainder_ / QWheelEvent::DefaultDeltasPerStep;
     wheelRemainder_ -= notches * QWheelEvent::DefaultDeltasPerStep;
     if (notches != 0)
-        TurnPage(-notches);
+        turnPage(-notches);
     event->accept();
 }
 
@@ -550,7 +444,7 @@ void TMonthCalendar::keyPressEvent(QKeyEvent* event) {
     }
     event->accept();
     // QDate goes on before year 1 and after 9999; the calendar stops at the first and last day.
-    SelectAndShow(Clamped(*target));
+    selectAndShow(Clamped(*target));
 }
 
 void TMonthCalendar::paintEvent(QPaintEvent* /*event*/) {
@@ -559,7 +453,7 @@ void TMonthCalendar::paintEvent(QPaintEvent* /*event*/) {
         today_ = today;
         armMidnight(false);
     }
-    const Layout layout = LayoutOf(*this);
+    const CalendarLayout layout = LayoutOf(*this);
     const QPalette& colours = palette();
     const QColor text = colours.color(QPalette::Text);
     const QFontMetrics metrics = fontMetrics();
@@ -568,7 +462,7 @@ void TMonthCalendar::paintEvent(QPaintEvent* /*event*/) {
 
     // The title: the arrows and the month with its year.
     for (const bool previous : {true, false}) {
-        const QRect box = previous ? layout.PreviousArrow() : layout.NextArrow();
+        const QRect box = previous ? layout.previousArrow() : layout.nextArrow();
         const bool held = repeatMonths_ != 0 && (repeatMonths_ < 0) == previous;
         if (held && pointerOnArrow_)
             painter.fillRect(box, colours.button());
@@ -578,17 +472,17 @@ void TMonthCalendar::paintEvent(QPaintEvent* /*event*/) {
     }
     painter.setBrush(Qt::NoBrush);
     painter.setPen(text);
-    const QRect titleBox = layout.TitleText();
-    const QString title = timeLocale_.standaloneMonthName(month_, QLocale::LongFormat) +
+    const QRect titleBox = layout.titleText();
+    const QString title = locale().standaloneMonthName(month_, QLocale::LongFormat) +
                           QLatin1Char(' ') + QString::number(year_);
     DrawCentred(painter, metrics, titleBox, title);
 
     // The weekday names and the line under them.
     for (int column = 0; column < DaysPerWeek; ++column) {
-        const QRect cell = layout.Cell(HeaderRow, column);
+        const QRect cell = layout.cell(CalendarLayout::HeaderRow, column);
         DrawCentred(painter, metrics, cell, dayNames_[static_cast<std::size_t>(column)]);
     }
-    painter.fillRect(layout.GridLine(), colours.mid());
+    painter.fillRect(layout.gridLine(), colours.mid());
 
     // The six weeks; days out of the calendar's years stay blank.
     const QColor otherMonth = colours.color(QPalette::Disabled, QPalette::Text);
@@ -603,7 +497,7 @@ void TMonthCalendar::paintEvent(QPaintEvent* /*event*/) {
         const QDate day = first.addDays(index);
         if (!IsShowable(day))
             continue;
-        const QRect cell = layout.Cell(FirstWeekRow + index / DaysPerWeek, index % DaysPerWeek);
+        const QRect cell = layout.dayCell(index);
         if (day == selected_) {
             painter.fillRect(cell, colours.highlight());
             painter.setPen(highlighted);
@@ -613,14 +507,14 @@ void TMonthCalendar::paintEvent(QPaintEvent* /*event*/) {
         DrawCentred(painter, metrics, cell, QString::number(day.day()),
                     day.day() < FirstTwoDigitDay ? oneDigit : twoDigits);
         if (day == today) {
-            painter.setPen(QPen(TodayMarkColor(), 0));
+            painter.setPen(QPen(todayMarkColor(), 0));
             painter.drawRect(cell.adjusted(0, 0, -1, -1));
         }
     }
 
     // Today's date, which a click selects.
     if (today.isValid()) {
-        const QRect footer = layout.Row(FooterRow).adjusted(layout.margin, 0, -layout.margin, 0);
+        const QRect footer = layout.footer().adjusted(layout.margin, 0, -layout.margin, 0);
         painter.setPen(text);
         DrawCentred(painter, metrics, footer, todayText(today));
     }

@@ -1,6 +1,7 @@
 #pragma once
 // A month calendar that shows and selects one date, with today marked, no week numbers and the
-// locale's first day of the week. It is not a tab stop.
+// first day of the week of its locale (QWidget::locale: set on it or inherited from its window).
+// It is not a tab stop.
 //
 // It paints itself in one pass and holds no child widgets: a title with the month and year
 // between two arrows, the weekday names, six weeks of days (those of the neighbouring months
@@ -10,12 +11,11 @@
 // own, and after a change of the system clock at the next refreshToday().
 
 #include "core/date_time.h"
+#include "ui/controls/window_block_watch.h"
 
 #include <QBasicTimer>
 #include <QColor>
 #include <QDate>
-#include <QLocale>
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -36,7 +36,7 @@ public:
     void SetDate(core::TDate date);
 
     // The colour of the frame drawn around today's cell.
-    static QColor TodayMarkColor();
+    static QColor todayMarkColor();
 
     QDate selectedDate() const { return selected_; }
     // Selects a date from 1 January of year 1 to 31 December 9999 and shows its month; any
@@ -68,7 +68,7 @@ public:
     QRect footerRect() const;
 
     // The footer's text for a day: "Сегодня: " or "Today: " and the day in the short date format
-    // of the locale that formats dates.
+    // of the calendar's locale.
     QString todayText(QDate today) const;
     // The selected date in that locale's long date format, as a screen reader speaks it.
     QString selectedDateText() const;
@@ -82,7 +82,6 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -94,21 +93,20 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
-    void ApplyLocale();
-    void Select(QDate day);
-    void ShowPage(int year, int month);
-    void TurnPage(int months);
-    void SelectAndShow(QDate day);
-    void StartRepeat(int months);
-    void StopRepeat();
+    void applyLocale();
+    void select(QDate day);
+    void showPage(int year, int month);
+    void turnPage(int months);
+    void selectAndShow(QDate day);
+    void startRepeat(int months);
+    void stopRepeat();
     void armMidnight(bool afterEarlyWake);
 
     QDate selected_;
     int year_ = 1;
     int month_ = 1;
 
-    // From the locale that formats dates, read at start and on every locale change.
-    QLocale timeLocale_;
+    // From the calendar's locale, read at start and on every change of it.
     Qt::DayOfWeek firstDay_ = Qt::Monday;
     std::array<QString, 7> dayNames_; // the weekdays in column order, from the first day
 
@@ -119,10 +117,11 @@ private:
     int repeatMonths_ = 0;
     bool repeating_ = false;
     bool pointerOnArrow_ = false;
-    // The window that learns first when a modal box blocks it, watched while an arrow is held.
-    QPointer<QWidget> watchedWindow_;
 
     int wheelRemainder_ = 0; // of a notch, for wheels that turn in smaller steps
+
+    // A modal box opened meanwhile takes the release: the held arrow lets go.
+    WindowBlockWatch blockWatch_{this, [this] { stopRepeat(); }};
 
     QDate today_;          // as the latest picture shows it
     QBasicTimer midnight_; // one wake-up, at the next local midnight

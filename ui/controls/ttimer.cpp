@@ -12,7 +12,7 @@ TTimer::TTimer(QObject* parent)
     // tick and no drift; a tick that falls due while the thread is busy is delivered once.
     timer_.setTimerType(Qt::PreciseTimer);
     timer_.setInterval(interval_);
-    connect(&timer_, &QTimer::timeout, this, &TTimer::Tick);
+    connect(&timer_, &QTimer::timeout, this, &TTimer::tick);
 }
 
 void TTimer::SetInterval(int milliseconds) {
@@ -26,15 +26,15 @@ void TTimer::SetEnabled(bool enabled) {
     if (enabled == enabled_)
         return;
     enabled_ = enabled;
-    UpdateSchedule();
+    updateSchedule();
 }
 
 void TTimer::SetOnTimer(std::function<void()> handler) {
     onTimer_ = std::move(handler);
-    UpdateSchedule();
+    updateSchedule();
 }
 
-void TTimer::UpdateSchedule() {
+void TTimer::updateSchedule() {
     const bool shouldTick = enabled_ && interval_ > 0 && onTimer_;
     if (shouldTick == timer_.isActive())
         return;
@@ -47,7 +47,7 @@ void TTimer::UpdateSchedule() {
         throw std::runtime_error("Not enough timers available");
 }
 
-void TTimer::Tick() {
+void TTimer::tick() {
     if (!onTimer_)
         return;
     RunGuarded(onTimer_);

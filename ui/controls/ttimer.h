@@ -27,16 +27,16 @@ public:
     void SetOnTimer(std::function<void()> handler);
 
     // Runs the handler as a tick would; for tests that must not wait for real seconds.
-    void Tick();
+    void tick();
 
     // True while ticks are really being scheduled.
-    bool IsTicking() const { return timer_.isActive(); }
+    bool isTicking() const { return timer_.isActive(); }
 
 signals:
     void ticked();
 
 private:
-    void UpdateSchedule();
+    void updateSchedule();
 
     QTimer timer_;
     int interval_ = 1000;

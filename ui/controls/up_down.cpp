@@ -93,7 +93,7 @@ void TUpDown::setAssociate(QLineEdit* edit) {
     if (!edit)
         return;
     edit->installEventFilter(this);
-    FollowAssociate();
+    followAssociate();
 }
 
 QLineEdit* TUpDown::associate() const {
@@ -102,7 +102,7 @@ QLineEdit* TUpDown::associate() const {
 
 void TUpDown::step(TUDBtnType direction) {
     const auto [lo, hi] = std::minmax(min_, max_);
-    const int previous = StartValue(lo, hi);
+    const int previous = startValue(lo, hi);
     const qint64 moved = qint64{previous} + (direction == TUDBtnType::btNext ? 1 : -1);
     int next = static_cast<int>(moved);
     if (moved > hi)
@@ -114,11 +114,11 @@ void TUpDown::step(TUDBtnType direction) {
     position_ = next;
     // The handler reads the year from the field, so the field holds it before the event.
     if (associate_)
-        associate_->setText(TextOf(next));
+        associate_->setText(textOf(next));
     emit clicked(next > previous ? TUDBtnType::btNext : TUDBtnType::btPrev);
 }
 
-int TUpDown::StartValue(int lo, int hi) const {
+int TUpDown::startValue(int lo, int hi) const {
     if (associate_) {
         const std::optional<int> shown = PlainWholeNumber(associate_->text(), thousands_);
         if (shown && *shown >= lo && *shown <= hi)
@@ -127,11 +127,11 @@ int TUpDown::StartValue(int lo, int hi) const {
     return std::clamp(position_, lo, hi);
 }
 
-QString TUpDown::TextOf(int value) const {
+QString TUpDown::textOf(int value) const {
     return DecimalText(value, thousands_);
 }
 
-void TUpDown::FollowAssociate() {
+void TUpDown::followAssociate() {
     QWidget* parent = parentWidget();
     if (!associate_ || !parent)
         return;
@@ -154,45 +154,16 @@ void TUpDown::resizeEvent(QResizeEvent* event) {
     downButton_->setGeometry(0, upHeight, width(), height() - upHeight);
 }
 
-void TUpDown::showEvent(QShowEvent* event) {
-    WatchWindow();
-    QWidget::showEvent(event);
-}
-
-bool TUpDown::event(QEvent* event) {
-    if (event->type() == QEvent::ParentChange)
-        WatchWindow();
-    else if (event->type() == QEvent::WindowBlocked) // the spinner is a window of its own
-        ReleaseArrows();
-    return QWidget::event(event);
-}
-
-// The window learns that a modal box blocks it; the spinner learns it from there.
-void TUpDown::WatchWindow() {
-    QWidget* top = window();
-    if (top == watchedWindow_)
-        return;
-    if (watchedWindow_)
-        watchedWindow_->removeEventFilter(this);
-    watchedWindow_ = top;
-    if (top != this)
-        top->installEventFilter(this);
-}
-
 // A step whose handler opens a modal box leaves the arrow down with its repeat running: the
 // release goes to the box. Letting the arrow go stops the repeat, so no step runs behind the
 // box and none after it.
-void TUpDown::ReleaseArrows() {
+void TUpDown::releaseArrows() {
     for (QToolButton* button : {upButton_, downButton_})
         if (button->isDown())
             button->setDown(false);
 }
 
 bool TUpDown::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::WindowBlocked && watched == watchedWindow_) {
-        ReleaseArrows();
-        return false;
-    }
     // Compared as a plain object: while the edit is being destroyed it is no longer a QLineEdit,
     // and reading the guarded pointer as one would be undefined.
     if (watched != associateObject_)
@@ -208,7 +179,7 @@ bool TUpDown::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::Move:
     case QEvent::Resize:
-        FollowAssociate();
+        followAssociate();
         return false;
     default:
         return false;

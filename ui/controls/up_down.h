@@ -3,6 +3,8 @@
 // within Min and Max, wrapping when Wrap is set, and writes it into the associate as plain
 // decimal digits before it raises clicked().
 
+#include "ui/controls/window_block_watch.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -56,16 +58,13 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    int StartValue(int lo, int hi) const;
-    QString TextOf(int value) const;
-    void FollowAssociate();
-    void WatchWindow();
-    void ReleaseArrows();
+    int startValue(int lo, int hi) const;
+    QString textOf(int value) const;
+    void followAssociate();
+    void releaseArrows();
 
     int min_ = 0;
     int max_ = 100;
@@ -76,7 +75,7 @@ private:
     const QObject* associateObject_ = nullptr; // for telling its events apart, never dereferenced
     QToolButton* upButton_ = nullptr;
     QToolButton* downButton_ = nullptr;
-    QPointer<QWidget> watchedWindow_;
+    WindowBlockWatch blockWatch_{this, [this] { releaseArrows(); }};
 };
 
 } // namespace ui
