@@ -78,12 +78,13 @@ def _group_alive(group):
         if not entry.isdigit():
             continue
         try:
-            with open(f"/proc/{entry}/stat") as f:
+            # Read as bytes: a process's name may be any bytes, none of them UTF-8.
+            with open(f"/proc/{entry}/stat", "rb") as f:
                 # pid (comm) state ppid pgrp ...; comm may hold spaces and brackets.
-                fields = f.read().rsplit(")", 1)[1].split()
+                fields = f.read().rsplit(b")", 1)[1].split()
         except OSError:
             continue
-        if int(fields[2]) == group and fields[0] != "Z":
+        if int(fields[2]) == group and fields[0] != b"Z":
             return True
     return False
 
