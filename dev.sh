@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
+BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
                 libqt6svg6 fonts-liberation2)
 TEST_PACKAGES=(googletest libgtest-dev locales-all clang libclang-rt-14-dev
                desktop-file-utils appstream

@@ -1,6 +1,7 @@
 // The entry point: the application object, the main window, the event loop.
 
 #include "ui/runtime/application.h"
+#include "ui/runtime/desktop_centre.h"
 #include "ui/runtime/platform_start.h"
 #include "ui/tform1.h"
 
@@ -91,6 +92,6 @@ int main(int argc, char** argv) {
     Q_INIT_RESOURCE(tema12);
     TForm1 form;
     new IconAfterFirstFrame(&form);
-    form.show();
+    ui::ShowCentredOnDesktop(form);
     return application.exec();
 }

@@ -17,7 +17,6 @@
 
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QScreen>
 
 #include <array>
 #include <functional>
@@ -195,36 +194,6 @@ void TForm1::followThemeColors() {
         if (ui::IsSystemColor(color_))
             applyColor();
     });
-}
-
-void TForm1::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (!shownOnce_) {
-        shownOnce_ = true;
-        centerOnDesktop();
-    }
-}
-
-void TForm1::moveEvent(QMoveEvent* event) {
-    QWidget::moveEvent(event);
-    // A window manager reports the frame only after mapping; centre once more when it does.
-    if (shownOnce_ && !frameKnown_ && frameGeometry().size() != size()) {
-        frameKnown_ = true;
-        centerOnDesktop();
-    }
-}
-
-void TForm1::centerOnDesktop() {
-    const QScreen* s = screen();
-    if (!s)
-        return;
-    // A window's position is that of its frame; the frame is centred, never left of or above
-    // the desktop's top-left corner.
-    const QRect desktop = s->virtualGeometry();
-    const QSize frame = frameGeometry().size();
-    const int left = desktop.left() + (desktop.width() - frame.width()) / 2;
-    const int top = desktop.top() + (desktop.height() - frame.height()) / 2;
-    move(std::max(left, desktop.left()), std::max(top, desktop.top()));
 }
 
 // Exit closes the window at once, with no question; closing the main window ends the program.

@@ -132,7 +132,10 @@ class Program:
                 raise SessionError(f"the program ended with status {self.process.returncode} "
                                    f"before showing a window:\n{self.output()}")
             return self.session.mapped_window_of(self.pid)
-        return wait_until(mapped, seconds, "the program showed no window")
+        try:
+            return wait_until(mapped, seconds, "the program showed no window")
+        except SessionError as e:
+            raise SessionError(f"{e}; it wrote:\n{self.output()}") from None
 
     def close(self, seconds=SERVER_START_SECONDS):
         """Asks the window to close, as the title bar's close button does; the exit status."""
