@@ -310,6 +310,32 @@ class DesktopSession:
                 raise SessionError(f"openbox ended with status {process.returncode}")
             return self.window_manager_name()
         wait_until(managing, SERVER_START_SECONDS, "openbox did not take the screen")
+        # openbox names itself before it has finished starting, and a window mapped meanwhile
+        # stays unmapped for good. Windows of the session's own are mapped until one is framed:
+        # then the manager maps what it is asked to.
+        screen = self.x.screen()
+        deadline = time.monotonic() + SERVER_START_SECONDS
+        while not self._framed_by_window_manager(screen):
+            if process.poll() is not None:
+                raise SessionError(f"openbox ended with status {process.returncode}")
+            if time.monotonic() >= deadline:
+                raise SessionError(f"openbox framed no window within {SERVER_START_SECONDS} s")
+
+    def _framed_by_window_manager(self, screen, seconds=0.25):
+        """Whether a window mapped now is framed (reparented) within seconds."""
+        probe = screen.root.create_window(0, 0, 1, 1, 0, screen.root_depth)
+        probe.map()
+        self.x.flush()
+        try:
+            deadline = time.monotonic() + seconds
+            while time.monotonic() < deadline:
+                if probe.query_tree().parent.id != screen.root.id:
+                    return True
+                time.sleep(POLL_SECONDS)
+            return False
+        finally:
+            probe.destroy()
+            self.x.sync()
 
     def window_manager_name(self):
         """The name the running window manager gives itself, or None without one."""
