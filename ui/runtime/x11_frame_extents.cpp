@@ -40,7 +40,7 @@ xcb_connection_t* X11Connection() {
     return x11 ? x11->connection() : nullptr;
 }
 
-// All the atoms in one round trip.
+// All the atoms in one round trip, with any request already sent.
 std::array<xcb_atom_t, AtomCount> InternAtoms(xcb_connection_t* c) {
     std::array<xcb_intern_atom_cookie_t, AtomCount> cookies{};
     for (std::size_t i = 0; i < AtomCount; ++i)
@@ -101,9 +101,9 @@ FrameExtentsAnswer RequestFrameExtents(QWidget& window) {
     if (!c)
         return {};
     const auto id = static_cast<xcb_window_t>(window.winId());
-    const auto atoms = InternAtoms(c);
-
+    // The window's root is asked in the same round trip as the atoms.
     const auto geometry = xcb_get_geometry(c, id);
+    const auto atoms = InternAtoms(c);
     const auto geometryReply = Owned(xcb_get_geometry_reply(c, geometry, nullptr));
     if (!geometryReply)
         return {};
