@@ -10,11 +10,15 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
-                libqt6svg6 fonts-liberation2)
+                fonts-liberation2)
+# What the program uses at run time besides Qt itself, for both commands: Qt's Wayland platform,
+# and the sound library and theme of the refusal bell on Wayland (opened on the first refusal);
+# and xvfb-run for the headless form of the run command (xauth is only recommended by xvfb).
+RUN_PACKAGES=(qt6-wayland libcanberra0 sound-theme-freedesktop xvfb xauth)
 TEST_PACKAGES=(googletest libgtest-dev locales-all clang libclang-rt-14-dev
-               desktop-file-utils appstream
+               desktop-file-utils appstream groff-base
                xvfb openbox xdotool dbus-daemon dbus-bin at-spi2-core python3 python3-xlib
-               libfaketime)
+               weston qt6-wayland qt6-gtk-platformtheme libfaketime)
 
 usage() { echo "usage: $0 run|test" >&2; exit 2; }
 [ $# -ge 1 ] || usage
@@ -33,7 +37,7 @@ configure_and_build() { # dir, cmake options...
 
 case "$mode" in
 run)
-    install_missing "${BUILD_PACKAGES[@]}"
+    install_missing "${BUILD_PACKAGES[@]}" "${RUN_PACKAGES[@]}"
     configure_and_build build/release -DCMAKE_BUILD_TYPE=Release -DTEMA12_BUILD_TESTS=OFF
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
         echo "tema12 needs a graphical session: run this from a desktop, or headless with: xvfb-run -a $0 run" >&2
@@ -42,12 +46,12 @@ run)
     exec build/release/app/tema12 "$@"
     ;;
 test)
-    install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+    install_missing "${BUILD_PACKAGES[@]}" "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
     configure_and_build build/test -DCMAKE_BUILD_TYPE=Debug -DTEMA12_WERROR=ON
     (cd build/test && ctest --output-on-failure --parallel "$(nproc)" "$@")
 
     configure_and_build build/test-sanitize -DCMAKE_BUILD_TYPE=Debug -DTEMA12_WERROR=ON \
-        -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DTEMA12_SANITIZE=ON -DTEMA12_FUZZ=ON
+        -DCMAKE_CXX_COMPILER=clang++ -DTEMA12_SANITIZE=ON -DTEMA12_FUZZ=ON
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1
     export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0"
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

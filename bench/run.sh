@@ -22,12 +22,15 @@ PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl
           fonts-liberation2 fontconfig libx11-dev libxext-dev libxdamage-dev xvfb x11-utils xdotool valgrind
           procps)
 
-# Window-relative places of the countdown's controls (client area = the window: no manager).
-# GroupBox2 at 230,9; MaskEdit1 at 14,32 inside it (51 x 21); Button2 "Go" at 69,72 (41 x 25);
-# Label4 at 116,35, and it grows to the right as the countdown's text gets longer.
-MASK_EDIT_XY=(248 51)   # 4 px in from the field's left edge, mid-height
-GO_BUTTON_XY=(319 93)   # the button's centre
-LABEL4_RECT=(346 44 100 14)
+# shellcheck source=scripts/form-geometry.sh
+source "$BENCH_DIR/../scripts/form-geometry.sh"
+# Window-relative places of the countdown's controls, from the form (client area = the window:
+# no manager). Label4 grows to the right as the countdown's text gets longer: 100 x 14 pixels
+# from its corner cover every text it shows.
+read -r -a MASK_EDIT_XY < <(form_centre MaskEdit1) || exit 1 # form_rect says why
+read -r -a GO_BUTTON_XY < <(form_centre Button2) || exit 1
+read -r -a LABEL4_RECT < <(form_rect Label4) || exit 1
+LABEL4_RECT=("${LABEL4_RECT[0]}" "${LABEL4_RECT[1]}" 100 14)
 
 case "$ROUNDS" in '' | *[!0-9]* | 0) echo "ROUNDS must be a whole number >= 1" >&2; exit 2 ;; esac
 case "$IDLE_SECONDS" in '' | *[!0-9]*) echo "IDLE_SECONDS must be a whole number" >&2; exit 2 ;; esac
@@ -40,17 +43,24 @@ source "$BENCH_DIR/../scripts/debian-packages.sh"
 STARTED=()   # process-group leaders started by this script
 TMP=""
 
-end_groups() {
-    local pid
-    for pid in "${STARTED[@]}"; do kill -TERM -- "-$pid" 2>/dev/null || kill -TERM "$pid" 2>/dev/null || true; done
-    for _ in 1 2 3 4 5 6 7 8 9 10; do
-        local alive=0
-        for pid in "${STARTED[@]}"; do kill -0 "$pid" 2>/dev/null && alive=1; done
+# Ends process groups: TERM to each group (or the process, when it leads none), up to the
+# given tenths of a second for all of them to go, then KILL to what is left, and reaps them.
+end_pids() { # tenths, pid...
+    local tenths=$1 pid alive
+    shift
+    for pid in "$@"; do kill -TERM -- "-$pid" 2>/dev/null || kill -TERM "$pid" 2>/dev/null || true; done
+    for _ in $(seq "$tenths"); do
+        alive=0
+        for pid in "$@"; do kill -0 "$pid" 2>/dev/null && alive=1; done
         [ $alive -eq 0 ] && break
         sleep 0.1
     done
-    for pid in "${STARTED[@]}"; do kill -KILL -- "-$pid" 2>/dev/null || true; done
-    for pid in "${STARTED[@]}"; do wait "$pid" 2>/dev/null || true; done
+    for pid in "$@"; do kill -KILL -- "-$pid" 2>/dev/null || true; done
+    for pid in "$@"; do wait "$pid" 2>/dev/null || true; done
+}
+
+end_groups() { # every group started, on the way out: a second for them to go
+    [ ${#STARTED[@]} -eq 0 ] || end_pids 10 "${STARTED[@]}"
     STARTED=()
 }
 
@@ -72,11 +82,8 @@ forget() { # pid: drop one ended group from the list
     STARTED=("${keep[@]}")
 }
 
-end_group() { # pid
-    kill -TERM -- "-$1" 2>/dev/null || kill -TERM "$1" 2>/dev/null || true
-    for _ in $(seq 50); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
-    kill -KILL -- "-$1" 2>/dev/null || true
-    wait "$1" 2>/dev/null || true
+end_group() { # pid: one program and its group, five seconds to go
+    end_pids 50 "$1"
     forget "$1"
 }
 
@@ -129,6 +136,7 @@ log "Building the reference windows and the launcher in $TOOLS_DIR"
 cmake -S "$BENCH_DIR" -B "$TOOLS_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$TOOLS_DIR" --parallel "$(nproc)" >/dev/null
 FIRST_PAINT=$TOOLS_DIR/first_paint
+PIXEL_HASH=$TOOLS_DIR/pixel_hash
 
 PROGS=()
 declare -A CMD
@@ -240,10 +248,10 @@ start_countdown() { # wid
     xdotool type --delay 30 0005
     xdotool mousemove --window "$1" "${GO_BUTTON_XY[@]}" click 1
     xdotool mousemove 1023 767 # away from the buttons: no hover highlight while idling
-    before=$("$FIRST_PAINT" hash "$1" "${LABEL4_RECT[@]}")
+    before=$("$PIXEL_HASH" "$1" "${LABEL4_RECT[@]}")
     for _ in $(seq 25); do
         sleep 0.1
-        after=$("$FIRST_PAINT" hash "$1" "${LABEL4_RECT[@]}")
+        after=$("$PIXEL_HASH" "$1" "${LABEL4_RECT[@]}")
         [ "$after" != "$before" ] && return 0
     done
     return 1

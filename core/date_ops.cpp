@@ -11,10 +11,6 @@ namespace core {
 
 namespace {
 
-// Day numbers count from 30 December 1899 (day 0); the day-number formula counts from
-// 31 December of year 0 and subtracts this many days to move to that origin.
-constexpr std::int64_t DaysFromYearZeroToOrigin = 693'594;
-
 constexpr int MinBuildYear = 1;
 constexpr int MaxBuildYear = 9999;
 constexpr int MonthsPerYear = 12;
@@ -23,82 +19,55 @@ constexpr int DaysPerWeek = 7;
 constexpr std::array<int, MonthsPerYear> CommonYearMonthLengths{31, 28, 31, 30, 31, 30,
                                                                 31, 31, 30, 31, 30, 31};
 
-// The Gregorian cycle: an era of 400 years is 146097 days, a century (but the era's last)
-// 36524 and a four-year group (but the century's last) 1461.
-constexpr std::int64_t DaysPerEra = 146'097;
-constexpr std::int64_t YearsPerEra = 400;
-constexpr std::int64_t DaysPerCentury = 36'524;
-constexpr std::int64_t DaysPerFourYears = 1'461;
-constexpr std::int64_t DaysPerCommonYear = 365;
+// Days and dates on the proleptic Gregorian calendar by Howard Hinnant's algorithms
+// days_from_civil and civil_from_days ("chrono-Compatible Low-Level Date Algorithms"), with
+// their own constants. They count days from 1 January 1970 in eras of 400 years (146097 days)
+// that start on 1 March, so that the leap day ends its year; 719468 is the count of 1 March of
+// year 0 before 1 January 1970.
+constexpr std::int64_t DaysFromCivil(std::int64_t year, std::int64_t month, std::int64_t day) {
+    const std::int64_t y = month <= 2 ? year - 1 : year;
+    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const std::int64_t yoe = y - era * 400; // [0, 399]
+    const std::int64_t doy =
+        (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1; // [0, 365]
+    const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;    // [0, 146096]
+    return era * 146097 + doe - 719468;
+}
 
-// The civil-from-days arithmetic counts from 1 March of year 0, so that the leap day ends its
-// year: day 0 of the program, 30 December 1899, is this many days after that start.
-constexpr std::int64_t DaysFromMarchOfYearZeroToOrigin = 693'899;
-// From March, months alternate 31 and 30 days in groups of five months of 153 days.
-constexpr std::int64_t MonthsPerGroup = 5;
-constexpr std::int64_t DaysPerMonthGroup = 153;
-constexpr std::int64_t MonthsMarchToDecember = 10;
-constexpr std::int64_t March = 3;
+DateParts CivilFromDays(std::int64_t days) {
+    const std::int64_t z = days + 719468;
+    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const std::int64_t doe = z - era * 146097;                                      // [0, 146096]
+    const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365; // [0, 399]
+    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);               // [0, 365]
+    const std::int64_t mp = (5 * doy + 2) / 153;                                    // [0, 11]
+    const std::int64_t day = doy - (153 * mp + 2) / 5 + 1;                          // [1, 31]
+    const std::int64_t month = mp < 10 ? mp + 3 : mp - 9;                           // [1, 12]
+    const std::int64_t year = yoe + era * 400 + (month <= 2 ? 1 : 0);
+    return {static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
+            static_cast<std::uint16_t>(day)};
+}
 
-// The split gives dates whose year fits the 16-bit year part: 1 January 1 to 31 December
-// 65535, the day before 1 January 65536 by the same formula (its +1 and -1 cancel).
-constexpr std::int64_t FirstSplitDay = 1 - DaysFromYearZeroToOrigin; // 1 January 1
-constexpr std::int64_t MaxSplitYear = 65'535;
-constexpr std::int64_t LastSplitDay = MaxSplitYear * DaysPerCommonYear + MaxSplitYear / 4 -
-                                      MaxSplitYear / 100 + MaxSplitYear / 400 -
-                                      DaysFromYearZeroToOrigin;
+// Day zero of the program's day numbers, 30 December 1899, on the algorithms' count. It is the
+// one origin: building a date subtracts it, splitting one adds it back, the weekday starts
+// from it.
+constexpr std::int64_t DayZero = DaysFromCivil(1899, 12, 30);
 
-// Day 0, 30 December 1899, was a Saturday: the formula adds the days back to year 0.
-constexpr std::int64_t DayOfWeekOffset = DaysFromYearZeroToOrigin;
+// 1 January 1970, day 0 of the algorithms' count, was a Thursday: 4 days after a Sunday.
+constexpr std::int64_t WeekdayOfCountStart = 4;
+
+// The split gives dates whose year fits the 16-bit year part: 1 January 1 to 31 December 65535.
+constexpr std::int64_t FirstSplitDay = DaysFromCivil(1, 1, 1) - DayZero;
+constexpr std::int64_t LastSplitDay = DaysFromCivil(65'535, 12, 31) - DayZero;
 
 constexpr double MillisecondsPerDayD = static_cast<double>(MillisecondsPerDay);
 
-// Floor division and remainder, so that days before the origin fall into the right cycle.
+// Floor division and remainder, so that days before the origin fall into the right week.
 constexpr std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
     return a / b - ((a % b != 0) && ((a % b < 0) != (b < 0)) ? 1 : 0);
 }
 constexpr std::int64_t FloorMod(std::int64_t a, std::int64_t b) {
     return a - FloorDiv(a, b) * b;
-}
-
-// The day's number within its year, 1 January counting 1; the parts must be valid.
-int DayOfYear(int year, int month, int day) {
-    int before = 0;
-    for (int m = 1; m < month; ++m) {
-        before += DaysInMonth(year, m);
-    }
-    return before + day;
-}
-
-// The day number of a valid date: whole years before it, their leap days, its day in the year.
-std::int64_t DayNumber(int year, int month, int day) {
-    const std::int64_t y = year - 1;
-    return y * DaysPerCommonYear + y / 4 - y / 100 + y / 400 + DayOfYear(year, month, day) -
-           DaysFromYearZeroToOrigin;
-}
-
-// The date of a day number (civil from days): eras of 400 years starting on 1 March.
-DateParts CivilFromDays(std::int64_t dayNumber) {
-    const std::int64_t z = dayNumber + DaysFromMarchOfYearZeroToOrigin;
-    const std::int64_t era = FloorDiv(z, DaysPerEra);
-    const std::int64_t dayOfEra = z - era * DaysPerEra; // [0, 146096]
-    // Take out the leap days before this day of the era, then count whole years of 365.
-    const std::int64_t yearOfEra = (dayOfEra - dayOfEra / (DaysPerFourYears - 1) +
-                                    dayOfEra / DaysPerCentury - dayOfEra / (DaysPerEra - 1)) /
-                                   DaysPerCommonYear; // [0, 399]
-    const std::int64_t dayOfYear =
-        dayOfEra - (DaysPerCommonYear * yearOfEra + yearOfEra / 4 - yearOfEra / 100); // [0, 365]
-    const std::int64_t monthFromMarch =
-        (MonthsPerGroup * dayOfYear + 2) / DaysPerMonthGroup; // [0, 11]
-    const std::int64_t day =
-        dayOfYear - (DaysPerMonthGroup * monthFromMarch + 2) / MonthsPerGroup + 1; // [1, 31]
-    const std::int64_t month = monthFromMarch < MonthsMarchToDecember
-                                   ? monthFromMarch + March
-                                   : monthFromMarch - MonthsMarchToDecember + 1; // [1, 12]
-    // January and February belong to the March-based year before.
-    const std::int64_t year = era * YearsPerEra + yearOfEra + (month < March ? 1 : 0);
-    return {static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
-            static_cast<std::uint16_t>(day)};
 }
 
 // The whole days of a value after rounding it to the nearest millisecond, the whole part
@@ -138,7 +107,7 @@ int DaysInMonth(int year, int month) {
 
 DateParts SplitDate(TDateTimeValue value) {
     const auto days = WholeDays(value);
-    return days ? CivilFromDays(*days) : DateParts{};
+    return days ? CivilFromDays(*days + DayZero) : DateParts{};
 }
 
 TDateTimeValue BuildDate(std::uint16_t year, std::uint16_t month, std::uint16_t day) {
@@ -146,7 +115,7 @@ TDateTimeValue BuildDate(std::uint16_t year, std::uint16_t month, std::uint16_t 
         day < 1 || day > DaysInMonth(year, month)) {
         throw EConvertError("Invalid argument to date encode");
     }
-    return static_cast<TDateTimeValue>(DayNumber(year, month, day));
+    return static_cast<TDateTimeValue>(DaysFromCivil(year, month, day) - DayZero);
 }
 
 int DayOfWeek(TDateTimeValue value) {
@@ -154,7 +123,7 @@ int DayOfWeek(TDateTimeValue value) {
     if (!days) {
         return 0; // no date, no day of the week: outside the table of day names
     }
-    return static_cast<int>(FloorMod(*days + DayOfWeekOffset, DaysPerWeek)) + 1;
+    return static_cast<int>(FloorMod(*days + DayZero + WeekdayOfCountStart, DaysPerWeek)) + 1;
 }
 
 } // namespace core

@@ -9,6 +9,7 @@
 
 #include "conversion_outcome.h"
 #include "fuzz_check.h"
+#include "rounded_count.h"
 
 #include "core/date_ops.h"
 
@@ -24,6 +25,8 @@
 #include <vector>
 
 namespace {
+
+using fuzz::DescribeValue;
 
 constexpr std::int64_t DaysFromYearZeroToOrigin = 693'594; // 31 December of year 0 to day 0
 constexpr std::int64_t MillisecondsPerDay = 86'400'000;
@@ -106,14 +109,8 @@ std::vector<std::int64_t> CandidateDays(double value) {
         return {};
     }
     const double count = value * static_cast<double>(MillisecondsPerDay);
-    std::vector<double> rounded{std::round(count)};
-    const double fraction = std::fabs(count - std::trunc(count));
-    const double grid = std::fabs(std::nextafter(count, 0.0) - count);
-    if (std::fabs(fraction - 0.5) <= 4 * grid) {
-        rounded = {std::floor(count), std::ceil(count)};
-    }
     std::vector<std::int64_t> days;
-    for (const double whole : rounded) {
+    for (const double whole : fuzz::RoundingsOf(count)) {
         days.push_back(static_cast<std::int64_t>(whole) / MillisecondsPerDay);
     }
     return days;
@@ -122,13 +119,6 @@ std::vector<std::int64_t> CandidateDays(double value) {
 std::string Describe(const core::DateParts& parts) {
     return std::to_string(parts.year) + "-" + std::to_string(parts.month) + "-" +
            std::to_string(parts.day);
-}
-
-std::string DescribeValue(double value) {
-    char text[80];
-    std::snprintf(text, sizeof text, "%.17g (bits %016llx)", value,
-                  static_cast<unsigned long long>(std::bit_cast<std::uint64_t>(value)));
-    return text;
 }
 
 void CheckBuild(std::uint16_t year, std::uint16_t month, std::uint16_t day) {

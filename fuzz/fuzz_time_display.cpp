@@ -15,6 +15,7 @@
 #include "expected_time_display.h"
 #include "fuzz_check.h"
 #include "random_locale_settings.h"
+#include "rounded_count.h"
 
 #include "core/time_display.h"
 
@@ -32,18 +33,12 @@
 namespace {
 
 using fuzz::Describe;
+using fuzz::DescribeValue;
 using fuzz::Quoted;
 
 constexpr double MillisecondsPerDay = static_cast<double>(fuzz::MillisecondsPerDay);
 constexpr std::int64_t WidestDayCount = 1'000'000'000'000; // far past any date
 constexpr int WidestGridSteps = 4;
-
-std::string DescribeValue(double value) {
-    char text[80];
-    std::snprintf(text, sizeof text, "%.17g (bits %016llx)", value,
-                  static_cast<unsigned long long>(std::bit_cast<std::uint64_t>(value)));
-    return text;
-}
 
 // The times of day a value may show: the rounding of its count of milliseconds, and both
 // neighbours where the count lies so close to a half that the product's own rounding may tip
@@ -53,14 +48,8 @@ std::vector<std::int64_t> CandidateTimesOfDay(double value) {
     if (!std::isfinite(count)) {
         return {0};
     }
-    std::vector<double> rounded{std::round(count)};
-    const double fraction = std::fabs(count - std::trunc(count));
-    const double grid = std::fabs(std::nextafter(count, 0.0) - count);
-    if (std::fabs(fraction - 0.5) <= 4 * grid) {
-        rounded = {std::floor(count), std::ceil(count)};
-    }
     std::vector<std::int64_t> times;
-    for (const double whole : rounded) {
+    for (const double whole : fuzz::RoundingsOf(count)) {
         // fmod is exact, so this is the time of day of the whole count even past 2^63.
         times.push_back(static_cast<std::int64_t>(std::fmod(std::fabs(whole), MillisecondsPerDay)));
     }

@@ -19,6 +19,10 @@
 # (import); the build needs those of ./dev.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=scripts/form-geometry.sh
+source scripts/form-geometry.sh
+# shellcheck source=scripts/private-xvfb.sh
+source scripts/private-xvfb.sh
 
 usage() { echo "usage: $0 [--yellow-countdown] [--scale N] [BUILD_DIR]" >&2; exit 2; }
 
@@ -68,24 +72,7 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-# The server takes every cookie in its authority file whatever display the entry names; the
-# display number is known only once the server has chosen a free one (-displayfd).
-export XAUTHORITY=$work/xauthority
-cookie=$(od -An -tx1 -N16 /dev/urandom | tr -d ' \n')
-: >"$XAUTHORITY"
-xauth -q -f "$XAUTHORITY" add :0 . "$cookie"
-Xvfb -displayfd 3 -screen 0 "$((1024 * scale))x$((768 * scale))x24" -nolisten tcp \
-    -auth "$XAUTHORITY" 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; exit 1; }
-    sleep 0.1
-done
-[ -s "$work/display" ] || { echo "$0: Xvfb did not start" >&2; exit 1; }
-DISPLAY=:$(head -n 1 "$work/display")
-export DISPLAY
-xauth -q -f "$XAUTHORITY" add "$DISPLAY" . "$cookie"
+start_private_xvfb "$work" "$((1024 * scale))x$((768 * scale))x24"
 
 QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale "$program" 2>"$work/program.log" &
 app_pid=$!
@@ -109,17 +96,21 @@ capture() { # file
 capture "docs/screenshot-start$suffix.png"
 
 if $yellow; then
-    # Clicks at window coordinates of the layout (96 dpi pixels, times the scale): the middle
-    # of a control's left part, where its text or indicator is.
+    # Clicks at window coordinates of the form (96 dpi pixels, times the scale).
     click() { # x y
         xdotool mousemove --sync --window "$window" $(($1 * scale)) $(($2 * scale)) click 1
         sleep 0.3
     }
-    click 42 147 # "Желтый": GroupBox1 8,8 + RadioGroup1 16,112 + item 8,14 (175 x 26)
-    click 269 51 # MaskEdit1: GroupBox2 230,9 + 14,32 (51 x 21)
+    # "Желтый", the first item of RadioGroup1: its button stands at 8,14 in the group, 175 x 26
+    # (the radio group lays its items out itself); the click goes to its indicator.
+    read -r x y _ _ < <(form_rect RadioGroup1)
+    click $((x + 8 + 10)) $((y + 14 + 13))
+    read -r x y < <(form_centre MaskEdit1)
+    click "$x" "$y"
     xdotool key Home
     xdotool type --delay 80 0005 # the separator cell is skipped by the cursor
-    click 319 93 # Go: GroupBox2 230,9 + Button2 69,72 (41 x 25)
+    read -r x y < <(form_centre Button2) # Go
+    click "$x" "$y"
     sleep 2.2    # two ticks of the countdown
     capture "docs/screenshot-yellow-countdown$suffix.png"
 fi

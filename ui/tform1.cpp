@@ -9,12 +9,14 @@
 #include "core/time_display.h"
 #include "core/today_names.h"
 #include "core/unit1_state.h"
+#include "ui/controls/readable_text.h"
 #include "ui/controls/ttimer.h"
 #include "ui/core_boundary.h"
 #include "ui/runtime/guarded.h"
 #include "ui/runtime/message_box.h"
 #include "ui/system_locale.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -29,8 +31,7 @@ namespace {
 using ui::FromUtf8;
 using ui::ToUtf8;
 
-// The stand-in for the window's "MS Sans Serif": a sans-serif face of Debian's that covers
-// Cyrillic, at the same pixel heights.
+// The window font: a sans-serif face of Debian's that covers Cyrillic, at small pixel heights.
 const QString WindowFontFamily = QStringLiteral("Liberation Sans");
 constexpr int WindowFontPixels = 11;
 
@@ -64,13 +65,13 @@ private:
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent) {
     Form1 = this;
-    // The window font first, so that no control is laid out in the default font before; the
-    // colour too, so that the controls are made in it rather than painted over.
+    // The window font first, so that no control is laid out in the default font before.
     setFont(windowFont());
-    applyColor();
-    followThemeColors();
     setupUi(this);
     applyOwnFonts();
+    // The window starts in clBtnFace, given as "Серый" gives it, before anything is painted.
+    applyColor();
+    followThemeColors();
     UpDown1->setAssociate(Edit1);
     // The month box's text field is what takes the focus: it speaks the box's name.
     ComboBox1->lineEdit()->setAccessibleName(ComboBox1->accessibleName());
@@ -111,9 +112,9 @@ QFont TForm1::windowFont() {
     // desktop controls set them; scripts that need shaping still get it. This spares shaping
     // every caption at start and the clock's text every second.
     font.setStyleStrategy(QFont::PreferNoShaping);
-    // Fully hinted, like the bitmap face it stands in for: every glyph on whole pixels, with
-    // whole-pixel advances. Each glyph is then rasterised once for a size, not once for each
-    // fraction of a pixel a caption could place it at.
+    // Fully hinted: every glyph on whole pixels, with whole-pixel advances, which keeps the small
+    // captions crisp. Each glyph is then rasterised once for a size, not once for each fraction
+    // of a pixel a caption could place it at.
     font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }
@@ -182,9 +183,15 @@ void TForm1::SetColor(ui::TColor color) {
 // The window's background and that of every control that takes its parent's colour, through
 // the one conversion of a TColor; the window starts in clBtnFace this way too.
 void TForm1::applyColor() {
-    QPalette p = palette();
-    p.setColor(QPalette::Window, ui::ToQColor(color_));
-    setPalette(p);
+    // The colour passes down to the controls that take their parent's colour, and with it a
+    // caption colour that stays readable on it under any theme; the others keep the theme's.
+    const QPalette colored =
+        ui::WindowColorPalette(QApplication::palette(this), ui::ToQColor(color_));
+    setPalette(colored);
+    const std::array<QWidget*, 9> ownColors = {
+        Edit1, MaskEdit1, ListBox1, ComboBox1, Button1, Button2, Button3, MonthCalendar1, UpDown1};
+    for (QWidget* control : ownColors)
+        control->setPalette(ui::OwnColorsPalette(QApplication::palette(control), colored));
 }
 
 void TForm1::followThemeColors() {
@@ -223,6 +230,9 @@ void TForm1::Timer2Timer(QObject* /*Sender*/) {
     Label4->setCaption(FromUtf8(core::TimeDisplay(core::TickCountdown())));
 }
 
+// Every failure to start, whatever it is, shows the one refusal: a text that is no time, a time
+// out of range, and also a timer that cannot be started. The catch-all is on purpose; narrowing
+// it would send the other failures to the general error report instead.
 void TForm1::Button2Click(QObject* /*Sender*/) {
     try {
         core::StartCountdown(ToUtf8(MaskEdit1->fieldText()), core::CurrentLocaleSettings());

@@ -1,7 +1,6 @@
 /* Launches a program and times its start on the X display named by DISPLAY.
  *
  *   first_paint [--rss-at MS] [--signal-at-paint SIG] [--timeout MS] [--poll-ms MS] -- PROG ARGS
- *   first_paint hash WINDOW X Y W H
  *
  * The launcher forks; the child reads the monotonic clock just before execvp and sends the
  * reading through a close-on-exec pipe, so every time below counts from the exec itself.
@@ -24,11 +23,10 @@
  * callgrind run at first paint).
  *
  * The launcher makes itself a session and process-group leader, so the caller can end it and
- * the program together with one kill of the group.
- *
- * "hash" prints an FNV-1a hash of a rectangle of a window's pixels (and keeps the rectangle in
- * FIRST_PAINT_DUMP when set), to tell whether a part of a window changed between two moments. */
+ * the program together with one kill of the group. */
 #define _GNU_SOURCE
+#include "ppm.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -104,19 +102,7 @@ static int is_flat(XImage* img) {
 /* FIRST_PAINT_DUMP=FILE keeps the frame that counted as the first paint, as a PPM picture, to
  * check what the launcher saw. */
 static void dump_frame(XImage* img) {
-    const char* path = getenv("FIRST_PAINT_DUMP");
-    FILE* f = path && *path ? fopen(path, "wb") : NULL;
-    if (!f)
-        return;
-    fprintf(f, "P6\n%d %d\n255\n", img->width, img->height);
-    for (int y = 0; y < img->height; ++y)
-        for (int x = 0; x < img->width; ++x) {
-            unsigned long p = XGetPixel(img, x, y);
-            unsigned char rgb[3] = {(unsigned char)(p >> 16), (unsigned char)(p >> 8),
-                                    (unsigned char)p};
-            fwrite(rgb, 1, 3, f);
-        }
-    fclose(f);
+    dump_image_to("FIRST_PAINT_DUMP", img);
 }
 
 /* The window's pixels are read through shared memory when the server offers MIT-SHM: one round
@@ -241,41 +227,9 @@ static long rss_kb(pid_t pid) {
     return kb;
 }
 
-static int hash_main(int argc, char** argv) {
-    if (argc != 7) {
-        fprintf(stderr, "usage: first_paint hash WINDOW X Y W H\n");
-        return 2;
-    }
-    Display* dpy = XOpenDisplay(NULL);
-    if (!dpy) {
-        fprintf(stderr, "first_paint: cannot open display\n");
-        return 1;
-    }
-    XSetErrorHandler(ignore_x_error);
-    Window w = (Window)strtoul(argv[2], NULL, 0);
-    XImage* img = XGetImage(dpy, w, atoi(argv[3]), atoi(argv[4]), (unsigned)atoi(argv[5]),
-                            (unsigned)atoi(argv[6]), AllPlanes, ZPixmap);
-    if (!img) {
-        fprintf(stderr, "first_paint: cannot read the window's pixels\n");
-        XCloseDisplay(dpy);
-        return 1;
-    }
-    dump_frame(img);
-    uint64_t h = 1469598103934665603ULL;
-    for (int y = 0; y < img->height; ++y)
-        for (int x = 0; x < img->width; ++x) {
-            h ^= XGetPixel(img, x, y) & 0xffffff;
-            h *= 1099511628211ULL;
-        }
-    printf("%016llx\n", (unsigned long long)h);
-    XDestroyImage(img);
-    XCloseDisplay(dpy);
-    return 0;
-}
-
 static void usage(void) {
     fprintf(stderr, "usage: first_paint [--rss-at MS] [--signal-at-paint SIG] [--timeout MS] "
-                    "[--poll-ms MS] -- PROG ARGS\n       first_paint hash WINDOW X Y W H\n");
+                    "[--poll-ms MS] -- PROG ARGS\n");
     exit(2);
 }
 
@@ -294,9 +248,6 @@ static void give_up(const char* why) {
 }
 
 int main(int argc, char** argv) {
-    if (argc > 1 && strcmp(argv[1], "hash") == 0)
-        return hash_main(argc, argv);
-
     long rss_at_ms = -1, timeout_ms = 20000, poll_ms = 100;
     int paint_signal = 0;
     int i = 1;

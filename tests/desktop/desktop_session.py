@@ -78,9 +78,9 @@ def _group_alive(group):
         if not entry.isdigit():
             continue
         try:
-            # Read as bytes: a process's name may be any bytes, none of them UTF-8.
             with open(f"/proc/{entry}/stat", "rb") as f:
-                # pid (comm) state ppid pgrp ...; comm may hold spaces and brackets.
+                # pid (comm) state ppid pgrp ...; comm may hold spaces, brackets and bytes of
+                # any encoding.
                 fields = f.read().rsplit(b")", 1)[1].split()
         except OSError:
             continue
@@ -177,7 +177,7 @@ class DesktopSession:
     def __enter__(self):
         self._dir = tempfile.mkdtemp(prefix="tema12-desktop-")
         try:
-            self._start_x_server()
+            self._start_display()
             if self.want_session_bus:
                 self._start_session_bus()
             if self.want_window_manager:
@@ -283,6 +283,10 @@ class DesktopSession:
             os.close(read_end)
             if write_end >= 0:
                 os.close(write_end)
+
+    def _start_display(self):
+        # The display server; a session of another kind (wayland_session) starts its own.
+        self._start_x_server()
 
     def _start_x_server(self):
         try:
@@ -470,6 +474,14 @@ class DesktopSession:
         fl, fr, ft, fb = self.frame_extents(window) or (0, 0, 0, 0)
         return (left - fl, top - ft, width + fl + fr, height + ft + fb)
 
+    def window_picture(self, window):
+        """What the X server holds of the window's client area, as a Picture."""
+        geometry = window.get_geometry()
+        image = window.get_image(0, 0, geometry.width, geometry.height, X.ZPixmap, 0xFFFFFFFF)
+        if image.depth != 24:
+            raise SessionError(f"a window of depth {image.depth}: only 24-bit colour is read")
+        return Picture(geometry.width, geometry.height, bytes(image.data))
+
     def request_close(self, window):
         """A close request as a title bar's close button sends it: through the window manager
         when there is one, else WM_DELETE_WINDOW to the window itself."""
@@ -530,6 +542,76 @@ class FakeClock:
     def environment(self):
         return {"LD_PRELOAD": LIBFAKETIME, "FAKETIME_TIMESTAMP_FILE": self.path,
                 "FAKETIME_NO_CACHE": "1", "FAKETIME_DONT_FAKE_MONOTONIC": "1"}
+
+
+class Picture:
+    """Pixels of a window, 32 bits each, blue, green, red and one unused byte, row by row (a
+    24-bit visual on a little-endian X server)."""
+
+    def __init__(self, width, height, data):
+        self.width = width
+        self.height = height
+        self.data = data
+
+    def pixel(self, x, y):
+        """(red, green, blue) of one pixel."""
+        i = (y * self.width + x) * 4
+        return (self.data[i + 2], self.data[i + 1], self.data[i])
+
+    def pixels(self, left, top, width, height):
+        """The (red, green, blue) of every pixel of a rectangle, row by row."""
+        return [self.pixel(x, y) for y in range(top, top + height)
+                for x in range(left, left + width)]
+
+    def __eq__(self, other):
+        return (self.width, self.height, self.data) == (other.width, other.height, other.data)
+
+    def changed_area(self, other):
+        """(left, top, right, bottom) around the pixels that differ in a picture of the same
+        size, or None."""
+        xs, ys = [], []
+        row_bytes = self.width * 4
+        for y in range(self.height):
+            row = slice(y * row_bytes, (y + 1) * row_bytes)
+            if self.data[row] != other.data[row]:
+                for x in range(self.width):
+                    if self.pixel(x, y) != other.pixel(x, y):
+                        xs.append(x)
+                        ys.append(y)
+        return (min(xs), min(ys), max(xs), max(ys)) if xs else None
+
+
+def mapped_libraries(pid):
+    """The file names of the shared libraries (and other files) the process has mapped."""
+    with open(f"/proc/{pid}/maps") as f:
+        return {line.split()[-1].rsplit("/", 1)[-1] for line in f if "/" in line}
+
+
+def relative_luminance(rgb):
+    """The relative luminance of an sRGB colour, (red, green, blue) from 0 to 255."""
+    def linear(channel):
+        c = channel / 255
+        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+    red, green, blue = (linear(c) for c in rgb)
+    return 0.2126 * red + 0.7152 * green + 0.0722 * blue
+
+
+def contrast_ratio(a, b):
+    """The contrast ratio of two colours by the Web Content Accessibility Guidelines: 1 to 21."""
+    la, lb = relative_luminance(a), relative_luminance(b)
+    return (max(la, lb) + 0.05) / (min(la, lb) + 0.05)
+
+
+def caption_contrast(pixels):
+    """For the pixels of an area that holds text on a flat background: the background (the most
+    common colour), the text's colour (the pixel that contrasts most with it) and their
+    contrast ratio."""
+    counts = {}
+    for rgb in pixels:
+        counts[rgb] = counts.get(rgb, 0) + 1
+    background = max(counts, key=counts.get)
+    text = max(counts, key=lambda rgb: contrast_ratio(rgb, background))
+    return background, text, contrast_ratio(text, background)
 
 
 class TimeLimit:

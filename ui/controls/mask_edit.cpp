@@ -1,5 +1,6 @@
 #include "ui/controls/mask_edit.h"
 
+#include "ui/runtime/bell.h"
 #include "ui/runtime/error_report.h"
 
 #include <QApplication>
@@ -31,12 +32,8 @@ bool IsTypedText(const QKeyEvent* event) {
     return !text.isEmpty() && text.front().isPrint();
 }
 
-void DefaultBeep() {
-    QApplication::beep();
-}
-
 std::function<void()>& BeepFunction() {
-    static std::function<void()> beep = DefaultBeep;
+    static std::function<void()> beep = RingBell;
     return beep;
 }
 
@@ -60,7 +57,7 @@ TMaskEdit::TMaskEdit(QWidget* parent)
 }
 
 void TMaskEdit::setBeepFunction(std::function<void()> beep) {
-    BeepFunction() = beep ? std::move(beep) : std::function<void()>(DefaultBeep);
+    BeepFunction() = beep ? std::move(beep) : std::function<void()>(RingBell);
 }
 
 void TMaskEdit::setEditMask(const QString& mask) {

@@ -41,8 +41,8 @@ public:
     // the focus, puts the cursor on that cell, posts the error report and returns false.
     bool allowFocusLeave() override;
 
-    // Replaces the beep of refused keys and refused leaves (QApplication::beep() by default;
-    // an empty function restores it), so that a test can count beeps.
+    // Replaces the beep of refused keys and refused leaves (the platform's bell, ui::RingBell,
+    // by default; an empty function restores it), so that a test can count beeps.
     static void setBeepFunction(std::function<void()> beep);
 
 protected:

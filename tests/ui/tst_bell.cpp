@@ -1,0 +1,175 @@
+// The bell of refused input: which sound each platform gets, the masked field ringing it once for
+// each refused key and never for an accepted one, and the sound theme's player opening its
+// library on the first event only.
+
+#include "test_main.h"
+
+#include "ui/controls/mask_edit.h"
+#include "ui/runtime/bell.h"
+#include "ui/runtime/sound_theme.h"
+
+#include <QtTest>
+
+#include <dlfcn.h>
+
+namespace {
+
+// The stand-in for libcanberra that the build made beside this test (FAKE_CANBERRA is its path).
+bool FakeLoaded() {
+    void* handle = dlopen(FAKE_CANBERRA, RTLD_NOW | RTLD_NOLOAD);
+    if (handle)
+        dlclose(handle);
+    return handle != nullptr;
+}
+
+template <class Function> Function Fake(const char* name) {
+    void* handle = dlopen(FAKE_CANBERRA, RTLD_NOW | RTLD_NOLOAD);
+    Function f = handle ? reinterpret_cast<Function>(dlsym(handle, name)) : nullptr;
+    if (handle)
+        dlclose(handle);
+    return f;
+}
+
+int FakeCount(const char* name) {
+    const auto count = Fake<int (*)()>(name);
+    return count ? count() : -1;
+}
+
+QString FakeText(const char* name) {
+    const auto text = Fake<const char* (*)()>(name);
+    return text ? QString::fromUtf8(text()) : QString();
+}
+
+} // namespace
+
+class TstBell : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void soundByPlatform_data();
+    void soundByPlatform();
+    void refusedKeysRingOnce_data();
+    void refusedKeysRingOnce();
+    void platformBellLoadsNoSoundLibrary();
+    void soundThemeOpensItsLibraryOnFirstPlay();
+    void soundThemeWithoutLibrary();
+    void soundThemeWithoutContext();
+};
+
+void TstBell::cleanup() {
+    ui::SetBellSound({});
+    ui::TMaskEdit::setBeepFunction({});
+}
+
+void TstBell::soundByPlatform_data() {
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<bool>("soundTheme");
+    QTest::newRow("X11") << "xcb" << false;
+    QTest::newRow("Wayland") << "wayland" << true;
+    QTest::newRow("Wayland, EGL") << "wayland-egl" << true;
+    QTest::newRow("offscreen") << "offscreen" << false;
+    QTest::newRow("frame buffer") << "linuxfb" << false;
+    QTest::newRow("no name") << "" << false;
+}
+
+void TstBell::soundByPlatform() {
+    QFETCH(QString, platform);
+    QFETCH(bool, soundTheme);
+    QCOMPARE(ui::BellSoundFor(platform) == ui::BellSound::SoundTheme, soundTheme);
+}
+
+void TstBell::refusedKeysRingOnce_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("rings");
+    QTest::addColumn<QString>("fieldText");
+    QTest::newRow("four digits") << "0930" << 0 << "09:30";
+    QTest::newRow("the separator jumps to the minutes") << "9:30" << 0 << "9 :30";
+    QTest::newRow("one letter") << "a" << 1 << "  :  ";
+    QTest::newRow("letters between digits") << "1a2b" << 2 << "12:  ";
+    QTest::newRow("signs and a space") << "-+ ." << 4 << "  :  ";
+    QTest::newRow("the separator in the minutes") << "12:3:" << 2 << "12:3 ";
+    QTest::newRow("digits past the end") << "123456" << 2 << "12:34";
+}
+
+void TstBell::refusedKeysRingOnce() {
+    QFETCH(QString, keys);
+    QFETCH(int, rings);
+    QFETCH(QString, fieldText);
+    int rung = 0;
+    ui::SetBellSound([&rung] { ++rung; });
+
+    QWidget window;
+    auto* field = new ui::TMaskEdit(&window);
+    field->setEditMask(QStringLiteral("!90:00;1;_")); // the window's time field
+    field->setMaxLength(5);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    field->setFocus();
+    field->setCursorPosition(0);
+
+    for (const QChar key : keys) {
+        const int before = rung;
+        QTest::keyClicks(field, QString(key));
+        QVERIFY2(rung - before <= 1, qPrintable(QStringLiteral("key %1").arg(key)));
+    }
+    QCOMPARE(field->fieldText(), fieldText);
+    QCOMPARE(rung, rings);
+    // Moving and deleting are no refusals.
+    for (const Qt::Key key : {Qt::Key_Home, Qt::Key_Right, Qt::Key_Delete, Qt::Key_Backspace,
+                              Qt::Key_End, Qt::Key_Left})
+        QTest::keyClick(field, key);
+    QCOMPARE(rung, rings);
+}
+
+void TstBell::platformBellLoadsNoSoundLibrary() {
+    // The offscreen platform rings its own bell, as X11 does: nothing is loaded for it.
+    QVERIFY(ui::BellSoundFor(QGuiApplication::platformName()) == ui::BellSound::PlatformBell);
+    ui::RingBell();
+    void* canberra = dlopen("libcanberra.so.0", RTLD_NOW | RTLD_NOLOAD);
+    QVERIFY(!canberra);
+}
+
+void TstBell::soundThemeOpensItsLibraryOnFirstPlay() {
+    ui::SoundThemePlayer player(FAKE_CANBERRA);
+    QVERIFY(!player.loaded());
+    QVERIFY(!FakeLoaded());
+
+    QVERIFY(player.play("bell-window-system"));
+    QVERIFY(player.loaded());
+    QCOMPARE(FakeCount("fake_canberra_contexts"), 1);
+    QCOMPARE(FakeCount("fake_canberra_plays"), 1);
+    QCOMPARE(FakeText("fake_canberra_event_id"), QStringLiteral("bell-window-system"));
+    QCOMPARE(FakeText("fake_canberra_cache_control"), QStringLiteral("permanent"));
+    QCOMPARE(FakeCount("fake_canberra_properties"), 2);
+
+    // One context serves every event after the first.
+    QVERIFY(player.play("bell-window-system"));
+    QVERIFY(player.play("bell-window-system"));
+    QCOMPARE(FakeCount("fake_canberra_contexts"), 1);
+    QCOMPARE(FakeCount("fake_canberra_plays"), 3);
+}
+
+void TstBell::soundThemeWithoutLibrary() {
+    ui::SoundThemePlayer player("libtema12-no-such-library.so.0");
+    QVERIFY(!player.play("bell-window-system"));
+    QVERIFY(!player.loaded());
+    QVERIFY(!player.play("bell-window-system"));
+}
+
+void TstBell::soundThemeWithoutContext() {
+    ui::SoundThemePlayer first(FAKE_CANBERRA);
+    QVERIFY(first.play("bell-window-system")); // loads the stand-in, if no test did before
+    Fake<void (*)(bool)>("fake_canberra_fail_create")(true);
+    ui::SoundThemePlayer player(FAKE_CANBERRA);
+    const int plays = FakeCount("fake_canberra_plays");
+    QVERIFY(!player.play("bell-window-system"));
+    QVERIFY(!player.play("bell-window-system"));
+    QCOMPARE(FakeCount("fake_canberra_plays"), plays);
+    Fake<void (*)(bool)>("fake_canberra_fail_create")(false);
+}
+
+TEMA12_TEST_MAIN(TstBell)
+#include "tst_bell.moc"

@@ -1,0 +1,209 @@
+// The window colour under a light and a dark theme: on the light theme the window looks exactly
+// as it did when only the background changed; on a dark theme the captions on yellow and sky blue
+// turn black, and every control that keeps its own colours keeps them pixel for pixel.
+
+#include "test_main.h"
+#include "window_fixture.h"
+
+#include "ui/controls/readable_text.h"
+#include "ui/controls/tcolor.h"
+#include "ui/tform1.h"
+
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QtTest>
+
+#include <array>
+#include <optional>
+
+namespace {
+
+constexpr std::array<ui::TColor, 3> ItemColors = {ui::clYellow, ui::clBtnFace, ui::clSkyBlue};
+
+// Adwaita's dark colours, as Qt's GTK theme gives them.
+QPalette DarkPalette() {
+    QPalette dark(QColor(0xee, 0xee, 0xec), QColor(0x35, 0x35, 0x35), QColor(0x50, 0x50, 0x50),
+                  QColor(0x20, 0x20, 0x20), QColor(0x2a, 0x2a, 0x2a), QColor(Qt::white),
+                  QColor(Qt::white), QColor(0x2d, 0x2d, 0x2d), QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x91, 0x91, 0x8f));
+    return dark;
+}
+
+// The rectangle, in window pixels, of a control's caption text.
+QRect CaptionRect(const QWidget* control) {
+    QRect local = control->rect();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const bool radio = qobject_cast<const QRadioButton*>(control);
+        local = control->style()->subElementRect(
+            radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, control);
+    } else if (const auto* group = qobject_cast<const QGroupBox*>(control)) {
+        // The caption sits 8 pixels in, on a patch of the background that hides the frame.
+        const QFontMetrics metrics(group->font());
+        local = QRect(9, 0, metrics.horizontalAdvance(group->title()) - 2, metrics.height());
+    }
+    return QRect(control->mapTo(control->window(), local.topLeft()), local.size());
+}
+
+// The background of an area (its most common colour) and the best contrast of any pixel in it
+// against that background: the contrast of its text where text lies on it.
+struct CaptionColours {
+    QColor background;
+    QColor text;
+    double contrast = 1;
+};
+
+CaptionColours MeasureCaption(const QImage& image, const QRect& area) {
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    CaptionColours found;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most)
+            most = it.value(), found.background = QColor(it.key());
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        const double contrast = ui::ContrastRatio(QColor(it.key()), found.background);
+        if (contrast > found.contrast)
+            found.contrast = contrast, found.text = QColor(it.key());
+    }
+    return found;
+}
+
+} // namespace
+
+using window_input::ClickMark;
+
+class TstWindowColor : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void lightThemeUnchanged_data();
+    void lightThemeUnchanged();
+    void darkThemeCaptions_data();
+    void darkThemeCaptions();
+    void darkThemeOwnColoursKept();
+
+private:
+    void start(const QPalette& theme);
+    // Picks an item by a click, coming from another one so that the click is a change.
+    void choose(int item);
+    // The window as it looks with only its background set to the item's colour.
+    QImage backgroundOnly(int item);
+    QList<QWidget*> captioned() const;
+
+    QPalette original_;
+    std::optional<WindowFixture> window_;
+    TForm1* form() const { return window_->form(); }
+};
+
+void TstWindowColor::init() {
+    original_ = QApplication::palette();
+}
+
+void TstWindowColor::cleanup() {
+    window_.reset();
+    QApplication::setPalette(original_);
+}
+
+// The theme first: the window is built in it, as it is at start on such a desktop.
+void TstWindowColor::start(const QPalette& theme) {
+    QApplication::setPalette(theme);
+    window_.emplace();
+    QVERIFY(window_->showActive());
+}
+
+void TstWindowColor::choose(int item) {
+    ClickMark(form()->RadioGroup1->button(item == 0 ? 2 : 0));
+    ClickMark(form()->RadioGroup1->button(item));
+    QCOMPARE(form()->Color(), ItemColors[static_cast<std::size_t>(item)]);
+}
+
+QImage TstWindowColor::backgroundOnly(int item) {
+    QPalette palette = form()->palette();
+    palette.setResolveMask(0);
+    palette.setColor(QPalette::Window, ui::ToQColor(ItemColors[static_cast<std::size_t>(item)]));
+    const QPalette chosen = form()->palette();
+    form()->setPalette(palette);
+    const QImage image = form()->grab().toImage();
+    form()->setPalette(chosen);
+    return image;
+}
+
+QList<QWidget*> TstWindowColor::captioned() const {
+    return {form()->CheckBox1,   form()->CheckBox3, form()->RadioGroup1->button(0),
+            form()->RadioGroup1, form()->GroupBox2, form()->Label1,
+            form()->Label3,      form()->Label5};
+}
+
+void TstWindowColor::lightThemeUnchanged_data() {
+    QTest::addColumn<int>("item");
+    QTest::newRow("Желтый") << 0;
+    QTest::newRow("Серый") << 1;
+    QTest::newRow("Голубой") << 2;
+}
+
+void TstWindowColor::lightThemeUnchanged() {
+    QFETCH(int, item);
+    start(original_);
+    choose(item);
+    QCOMPARE(form()->grab().toImage(), backgroundOnly(item));
+    QCOMPARE(form()->palette().color(QPalette::WindowText), QColor(Qt::black));
+}
+
+void TstWindowColor::darkThemeCaptions_data() {
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QColor>("text");
+    QTest::newRow("Желтый") << 0 << QColor(Qt::black);
+    QTest::newRow("Серый") << 1 << QColor(0xee, 0xee, 0xec);
+    QTest::newRow("Голубой") << 2 << QColor(Qt::black);
+}
+
+void TstWindowColor::darkThemeCaptions() {
+    QFETCH(int, item);
+    QFETCH(QColor, text);
+    start(DarkPalette());
+    choose(item);
+    const QImage image = form()->grab().toImage();
+    const QColor window = ui::ToQColor(ItemColors[static_cast<std::size_t>(item)]);
+    QStringList measured;
+    for (QWidget* control : captioned()) {
+        const CaptionColours caption = MeasureCaption(image, CaptionRect(control));
+        const QString what = control->objectName().isEmpty() ? control->metaObject()->className()
+                                                             : control->objectName();
+        measured << QStringLiteral("%1 %2 on %3 %4:1")
+                        .arg(what, caption.text.name(), caption.background.name())
+                        .arg(caption.contrast, 0, 'f', 1);
+        QCOMPARE(caption.background, window);
+        QVERIFY2(caption.contrast >= ui::ReadableContrast, qPrintable(measured.last()));
+        // The text's darkest (or lightest) pixel, within what hinting leaves of its colour.
+        QVERIFY2(ui::ContrastRatio(caption.text, text) < 1.05, qPrintable(measured.last()));
+    }
+    qInfo("%s", qPrintable(measured.join(", ")));
+}
+
+void TstWindowColor::darkThemeOwnColoursKept() {
+    start(DarkPalette());
+    for (const int item : {0, 2}) {
+        choose(item);
+        const QImage readable = form()->grab().toImage();
+        const QImage plain = backgroundOnly(item);
+        QVERIFY(readable != plain); // the captions did change
+        for (QWidget* control :
+             QList<QWidget*>{form()->MaskEdit1, form()->Edit1, form()->ListBox1, form()->ComboBox1,
+                             form()->Button1, form()->Button2, form()->Button3, form()->UpDown1,
+                             form()->MonthCalendar1}) {
+            const QRect area(control->mapTo(form(), QPoint(0, 0)), control->size());
+            QVERIFY2(readable.copy(area) == plain.copy(area), qPrintable(control->objectName()));
+        }
+    }
+}
+
+TEMA12_TEST_MAIN(TstWindowColor)
+#include "tst_window_color.moc"
