@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
+BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
                 fonts-liberation2)
 # What the program uses at run time besides Qt itself, for both commands: Qt's Wayland platform,
 # and the sound library and theme of the refusal bell on Wayland (opened on the first refusal);
@@ -19,7 +19,7 @@ RUN_PACKAGES=(qt6-wayland libcanberra0 sound-theme-freedesktop xvfb xauth qt6-tr
 TEST_PACKAGES=(googletest libgtest-dev locales-all clang libclang-rt-14-dev
                desktop-file-utils appstream groff-base
                xvfb openbox xdotool dbus-daemon dbus-bin at-spi2-core python3 python3-xlib
-               weston qt6-wayland qt6-gtk-platformtheme python3-pyatspi orca)
+               weston qt6-wayland qt6-gtk-platformtheme libfaketime python3-pyatspi orca)
 
 usage() { echo "usage: $0 run|test" >&2; exit 2; }
 [ $# -ge 1 ] || usage

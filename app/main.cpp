@@ -1,6 +1,8 @@
 // The entry point: the application object, the main window, the event loop.
 
 #include "ui/runtime/application.h"
+#include "ui/runtime/desktop_centre.h"
+#include "ui/runtime/platform_start.h"
 #include "ui/tform1.h"
 
 #include <QEvent>
@@ -14,15 +16,6 @@
 #include <cstdlib>
 
 namespace {
-
-// Qt aborts when it finds no display; say plainly what is missing instead.
-bool HasDisplay() {
-    const auto set = [](const char* name) {
-        const char* value = std::getenv(name);
-        return value && *value;
-    };
-    return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM");
-}
 
 // The window icon at the sizes a desktop asks for. Each picture is read as PNG by Qt's own
 // reader: a reader left to detect the format first loads every image-format plugin
@@ -81,10 +74,9 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
-    if (!HasDisplay()) {
-        std::fputs("tema12: no graphical session (DISPLAY and WAYLAND_DISPLAY are unset); run it "
-                   "on a desktop, or headless with: xvfb-run -a tema12\n",
-                   stderr);
+    // Qt would abort without a display to try: say plainly what is missing instead.
+    if (const auto missing = ui::NoDisplayLine(ui::DisplayEnvironment::Current())) {
+        std::fprintf(stderr, "%s\n", missing->c_str());
         return EXIT_FAILURE;
     }
     // The window's only updates while it idles are two small labels a second. Through shared
@@ -100,6 +92,6 @@ int main(int argc, char** argv) {
     Q_INIT_RESOURCE(tema12);
     TForm1 form;
     new IconAfterFirstFrame(&form);
-    form.show();
+    ui::ShowCentredOnDesktop(form);
     return application.exec();
 }

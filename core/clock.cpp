@@ -3,7 +3,7 @@
 #include "core/convert_error.h"
 #include "core/date_ops.h"
 
-#include <chrono>
+#include <algorithm>
 #include <cstdint>
 #include <ctime>
 #include <limits>
@@ -21,29 +21,19 @@ ClockSource& InstalledSource() {
 
 constexpr int TmFirstYear = 1900; // struct tm counts years from 1900
 constexpr int TmFirstMonth = 1;   // and months from 0
+constexpr long NanosecondsPerMicrosecond = 1000;
+constexpr int MicrosecondsPerMillisecond = 1000;
+constexpr int MicrosecondsPerSecond = 1'000'000;
 
-// The system clock in the system's time zone, down to the millisecond. The zone is read again
-// each time, so a change of the system's zone shows at the next reading.
+static_assert(sizeof(std::time_t) >= 8, "the clock needs a 64-bit time_t for the years to 9999");
+
+// The wall clock as whole seconds and microseconds since 1970 (a 64-bit time_t), in the
+// system's time zone: every instant of the years 1 to 9999 has its own reading, where the
+// nanosecond count of std::chrono::system_clock would end in 1677 and 2262.
 LocalInstant ReadSystemClock() {
-    using namespace std::chrono;
-    const auto now = system_clock::now();
-    const auto wholeSeconds = floor<seconds>(now);
-    const auto millis = duration_cast<milliseconds>(now - wholeSeconds).count(); // [0, 999]
-    const std::time_t t = system_clock::to_time_t(wholeSeconds);
-    tzset();
-    std::tm local{};
-    if (localtime_r(&t, &local) == nullptr) {
-        // Only a time beyond the range of the C library's calendar gets here; the reading
-        // then stands at the start of year 1 rather than fail every caller.
-        return {};
-    }
-    return {local.tm_year + TmFirstYear,
-            local.tm_mon + TmFirstMonth,
-            local.tm_mday,
-            local.tm_hour,
-            local.tm_min,
-            local.tm_sec,
-            static_cast<int>(millis)};
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return LocalTimeAt(now.tv_sec, static_cast<int>(now.tv_nsec / NanosecondsPerMicrosecond));
 }
 
 LocalInstant ReadClock() {
@@ -61,6 +51,28 @@ std::uint16_t DatePart(int value) {
 }
 
 } // namespace
+
+LocalInstant LocalTimeAt(std::int64_t unixSeconds, int microseconds) {
+    // The clock gives 0 to 999 999; anything else is held to that second.
+    microseconds = std::clamp(microseconds, 0, MicrosecondsPerSecond - 1);
+    const std::time_t t = static_cast<std::time_t>(unixSeconds);
+    // The zone is read again each time, so a change of the system's zone shows at the next
+    // reading.
+    tzset();
+    std::tm local{};
+    if (localtime_r(&t, &local) == nullptr) {
+        // Only a time beyond the range of the C library's calendar gets here; the reading
+        // then stands at the start of year 1 rather than fail every caller.
+        return {};
+    }
+    return {local.tm_year + TmFirstYear,
+            local.tm_mon + TmFirstMonth,
+            local.tm_mday,
+            local.tm_hour,
+            local.tm_min,
+            local.tm_sec,
+            microseconds / MicrosecondsPerMillisecond};
+}
 
 void SetClockSource(ClockSource source) {
     InstalledSource() = std::move(source);

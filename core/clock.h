@@ -3,6 +3,7 @@
 
 #include "core/date_time.h"
 
+#include <cstdint>
 #include <functional>
 
 namespace core {
@@ -17,6 +18,11 @@ struct LocalInstant {
     int second = 0;
     int millisecond = 0;
 };
+
+// The local reading of an instant given as seconds since 1 January 1970 UTC and microseconds
+// past that second (0 to 999 999), in the system's time zone; the milliseconds are cut off,
+// not rounded. The system clock is read through it.
+LocalInstant LocalTimeAt(std::int64_t unixSeconds, int microseconds);
 
 using ClockSource = std::function<LocalInstant()>;
 

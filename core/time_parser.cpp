@@ -1,10 +1,12 @@
 #include "core/time_parser.h"
 
+#include "core/case_fold.h"
 #include "core/convert_error.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace core {
 
@@ -23,21 +25,6 @@ constexpr int NumberReadBound = 1000;
 
 enum class HalfDay { Morning, Afternoon };
 
-char AsciiLower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-// Case is ignored for ASCII letters only: the bytes of any other character (a Cyrillic or
-// Hangul designator, say) must match exactly, which needs no case tables and no locale.
-bool MatchesAtIgnoringAsciiCase(const std::string& text, std::size_t at, const std::string& what) {
-    if (what.empty() || text.size() - at < what.size())
-        return false;
-    for (std::size_t i = 0; i < what.size(); ++i)
-        if (AsciiLower(text[at + i]) != AsciiLower(what[i]))
-            return false;
-    return true;
-}
-
 class TimeScanner {
 public:
     TimeScanner(const std::string& text, const LocaleSettings& settings)
@@ -51,7 +38,8 @@ public:
 
     bool AtEnd() const { return at_ == text_.size(); }
 
-    // The longest of the locale's designators and "AM" and "PM" that the text holds here.
+    // The longest of the locale's designators and "AM" and "PM" that the text holds here, in
+    // any case (MatchIgnoringCase says which folding).
     std::optional<HalfDay> Designator() {
         const struct {
             const std::string& text;
@@ -62,10 +50,12 @@ public:
                           {pm_, HalfDay::Afternoon}};
         std::optional<HalfDay> found;
         std::size_t foundSize = 0;
+        const std::string_view rest = std::string_view(text_).substr(at_);
         for (const auto& c : candidates) {
-            if (c.text.size() > foundSize && MatchesAtIgnoringAsciiCase(text_, at_, c.text)) {
+            const std::size_t size = MatchIgnoringCase(rest, c.text);
+            if (size > foundSize) {
                 found = c.half;
-                foundSize = c.text.size();
+                foundSize = size;
             }
         }
         at_ += foundSize;

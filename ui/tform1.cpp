@@ -19,9 +19,10 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QScreen>
 
 #include <array>
+#include <functional>
+#include <utility>
 
 TForm1* Form1 = nullptr;
 
@@ -39,6 +40,26 @@ constexpr std::array<ui::TColor, 3> FormColors = {ui::clYellow, ui::clBtnFace, u
 
 const QString CountdownRefusal = QStringLiteral("Неккоректное время!");
 
+// Runs a function each time the watched widget learns that the application's palette changed.
+class ApplicationPaletteWatcher : public QObject {
+public:
+    ApplicationPaletteWatcher(QWidget* watched, std::function<void()> onChange)
+        : QObject(watched)
+        , onChange_(std::move(onChange)) {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::ApplicationPaletteChange)
+            onChange_();
+        return false;
+    }
+
+private:
+    std::function<void()> onChange_;
+};
+
 } // namespace
 
 TForm1::TForm1(QWidget* parent)
@@ -48,6 +69,9 @@ TForm1::TForm1(QWidget* parent)
     setFont(windowFont());
     setupUi(this);
     applyOwnFonts();
+    // The window starts in clBtnFace, given as "Серый" gives it, before anything is painted.
+    applyColor();
+    followThemeColors();
     UpDown1->setAssociate(Edit1);
     // The month box's text field is what takes the focus: it speaks the box's name.
     ComboBox1->lineEdit()->setAccessibleName(ComboBox1->accessibleName());
@@ -55,6 +79,9 @@ TForm1::TForm1(QWidget* parent)
     Timer1 = new ui::TTimer(this);
     Timer2 = new ui::TTimer(this);
     Timer2->SetEnabled(false);
+    // The calendar moves its today mark at midnight by itself; after the system clock was set,
+    // the clock's tick, which comes anyway, brings the mark along within a second.
+    connect(Timer1, &ui::TTimer::ticked, MonthCalendar1, &ui::TMonthCalendar::refreshToday);
 
     // The system's locale reaches the window's controls from here alone, at start and after a
     // change.
@@ -150,10 +177,16 @@ void TForm1::SetColor(ui::TColor color) {
     if (color == color_)
         return;
     color_ = color;
+    applyColor();
+}
+
+// The window's background and that of every control that takes its parent's colour, through
+// the one conversion of a TColor; the window starts in clBtnFace this way too.
+void TForm1::applyColor() {
     // The colour passes down to the controls that take their parent's colour, and with it a
     // caption colour that stays readable on it under any theme; the others keep the theme's.
     const QPalette colored =
-        ui::WindowColorPalette(QApplication::palette(this), ui::ToQColor(color));
+        ui::WindowColorPalette(QApplication::palette(this), ui::ToQColor(color_));
     setPalette(colored);
     const std::array<QWidget*, 9> ownColors = {
         Edit1, MaskEdit1, ListBox1, ComboBox1, Button1, Button2, Button3, MonthCalendar1, UpDown1};
@@ -161,34 +194,13 @@ void TForm1::SetColor(ui::TColor color) {
         control->setPalette(ui::OwnColorsPalette(QApplication::palette(control), colored));
 }
 
-void TForm1::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (!shownOnce_) {
-        shownOnce_ = true;
-        centerOnDesktop();
-    }
-}
-
-void TForm1::moveEvent(QMoveEvent* event) {
-    QWidget::moveEvent(event);
-    // A window manager reports the frame only after mapping; centre once more when it does.
-    if (shownOnce_ && !frameKnown_ && frameGeometry().size() != size()) {
-        frameKnown_ = true;
-        centerOnDesktop();
-    }
-}
-
-void TForm1::centerOnDesktop() {
-    const QScreen* s = screen();
-    if (!s)
-        return;
-    // A window's position is that of its frame; the frame is centred, never left of or above
-    // the desktop's top-left corner.
-    const QRect desktop = s->virtualGeometry();
-    const QSize frame = frameGeometry().size();
-    const int left = desktop.left() + (desktop.width() - frame.width()) / 2;
-    const int top = desktop.top() + (desktop.height() - frame.height()) / 2;
-    move(std::max(left, desktop.left()), std::max(top, desktop.top()));
+void TForm1::followThemeColors() {
+    // A system colour is the theme's current one: when the theme changes the application's
+    // palette, the window takes the new button face too.
+    new ApplicationPaletteWatcher(this, [this] {
+        if (ui::IsSystemColor(color_))
+            applyColor();
+    });
 }
 
 // Exit closes the window at once, with no question; closing the main window ends the program.

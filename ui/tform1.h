@@ -43,21 +43,16 @@ public:
     void ComboBox1Change(QObject* Sender);
     void ListBox1Click(QObject* Sender);
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
-
 private:
     void applyOwnFonts();
     void applyTabOrder();
     void wireEvents();
-    void centerOnDesktop();
     void applySystemLocale(const QLocale& timeLocale);
+    void applyColor();
+    void followThemeColors();
 
     ui::TColor color_ = ui::clBtnFace;
     ui::LocaleWatcher* localeWatcher_ = nullptr;
-    bool shownOnce_ = false;
-    bool frameKnown_ = false;
 };
 
 // The one main window, set before its construction goes any further than its base.

@@ -75,4 +75,21 @@ inline core::LocaleSettings FullwidthColon() {
     return s;
 }
 
+// Designators in Cyrillic and in Greek letters, on a 24-hour clock: their case is folded like
+// that of AM and PM.
+inline core::LocaleSettings UkrainianDesignators() {
+    core::LocaleSettings s;
+    s.amText = "дп";
+    s.pmText = "пп";
+    return s;
+}
+
+inline core::LocaleSettings GreekDesignators() {
+    core::LocaleSettings s;
+    s.decimalSeparator = ",";
+    s.amText = "π.μ.";
+    s.pmText = "μ.μ.";
+    return s;
+}
+
 } // namespace samples

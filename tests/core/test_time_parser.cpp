@@ -101,6 +101,17 @@ const ParseCase parseCases[] = {
     {"오후 1:04:05", KoreanDesignators(), Ms(13, 4, 5)},
     {"12:00 오전", KoreanDesignators(), 0},
     {"9:30 AM", KoreanDesignators(), Ms(9, 30)},
+    // Case is folded in every script, not in ASCII alone.
+    {"9:30 пп", UkrainianDesignators(), Ms(21, 30)},
+    {"9:30 ПП", UkrainianDesignators(), Ms(21, 30)},
+    {"9:30 Пп", UkrainianDesignators(), Ms(21, 30)},
+    {"ДП 9:30", UkrainianDesignators(), Ms(9, 30)},
+    {"9:30 пм", UkrainianDesignators(), Refused},
+    {"9:30 Μ.Μ.", GreekDesignators(), Ms(21, 30)},
+    {"9:30 μ.Μ.", GreekDesignators(), Ms(21, 30)},
+    {"Π.Μ. 9:30", GreekDesignators(), Ms(9, 30)},
+    {"9:30 ΜΜ", GreekDesignators(), Refused},
+    {"9:30 \xcf", GreekDesignators(), Refused},
 };
 
 // The parsed value, or nothing when the text is refused.

@@ -7,7 +7,8 @@
         assert program.close() == 0
 
 A session is a private X server (Xvfb on a free display, found with -displayfd), optionally the
-openbox window manager, a private session bus and the accessibility bus on it. Everything it
+openbox window manager, a private session bus (session_bus=True, or with either of the others)
+and the accessibility bus on it. Everything it
 starts runs in a process group of its own and is ended by that group's id when the session
 closes, also when a test fails; a test that runs past its time limit raises in the test, so the
 same clean-up runs. Each started process also dies with the test process, should that be killed.
@@ -148,7 +149,7 @@ class Program:
         try:
             return wait_until(mapped, seconds, "the program showed no window")
         except SessionError as e:
-            raise SessionError(f"{e}; it is still running, and wrote:\n{self.output()}") from None
+            raise SessionError(f"{e}; it wrote:\n{self.output()}") from None
 
     def close(self, seconds=SERVER_START_SECONDS):
         """Asks the window to close, as the title bar's close button does; the exit status."""
@@ -169,11 +170,15 @@ class Program:
 class DesktopSession:
     """Xvfb, optionally openbox, a session bus and the accessibility bus; see the module."""
 
-    def __init__(self, width=1280, height=1024, window_manager=False, accessibility=False):
+    def __init__(self, width=1280, height=1024, window_manager=False, accessibility=False,
+                 session_bus=False):
         self.width = width
         self.height = height
         self.want_window_manager = window_manager
         self.want_accessibility = accessibility
+        # Without a bus of its own a Qt program starts one through dbus-launch, which outlives
+        # it by seconds; the window manager and the accessibility bus need one anyway.
+        self.want_session_bus = session_bus or window_manager or accessibility
         self.display_name = None
         self.bus_address = None
         self.x = None  # an Xlib connection for the test's own questions
@@ -187,7 +192,7 @@ class DesktopSession:
         self._dir = tempfile.mkdtemp(prefix="tema12-desktop-")
         try:
             self._start_display()
-            if self.want_window_manager or self.want_accessibility:
+            if self.want_session_bus:
                 self._start_session_bus()
             if self.want_window_manager:
                 self._start_window_manager()
@@ -332,6 +337,32 @@ class DesktopSession:
                 raise SessionError(f"openbox ended with status {process.returncode}")
             return self.window_manager_name()
         wait_until(managing, SERVER_START_SECONDS, "openbox did not take the screen")
+        # openbox names itself before it has finished starting, and a window mapped meanwhile
+        # stays unmapped for good. Windows of the session's own are mapped until one is framed:
+        # then the manager maps what it is asked to.
+        screen = self.x.screen()
+        deadline = time.monotonic() + SERVER_START_SECONDS
+        while not self._framed_by_window_manager(screen):
+            if process.poll() is not None:
+                raise SessionError(f"openbox ended with status {process.returncode}")
+            if time.monotonic() >= deadline:
+                raise SessionError(f"openbox framed no window within {SERVER_START_SECONDS} s")
+
+    def _framed_by_window_manager(self, screen, seconds=0.25):
+        """Whether a window mapped now is framed (reparented) within seconds."""
+        probe = screen.root.create_window(0, 0, 1, 1, 0, screen.root_depth)
+        probe.map()
+        self.x.flush()
+        try:
+            deadline = time.monotonic() + seconds
+            while time.monotonic() < deadline:
+                if probe.query_tree().parent.id != screen.root.id:
+                    return True
+                time.sleep(POLL_SECONDS)
+            return False
+        finally:
+            probe.destroy()
+            self.x.sync()
 
     def window_manager_name(self):
         """The name the running window manager gives itself, or None without one."""
@@ -384,6 +415,14 @@ class DesktopSession:
 
     # -- the program ---------------------------------------------------------------------------
 
+    def unused_display(self):
+        """A display name that no X server holds: neither its socket nor its lock file exists."""
+        for number in range(1000, 2000):
+            if not (os.path.exists(f"/tmp/.X11-unix/X{number}") or
+                    os.path.exists(f"/tmp/.X{number}-lock")):
+                return f":{number}"
+        raise SessionError("every display from :1000 to :1999 has a server")
+
     def start_program(self, env=None, args=(), argv0=None, program=None):
         """Starts the program (the built executable, or program) with the session's environment
         plus env; argv0 replaces the name it is given as its first argument."""
@@ -414,7 +453,14 @@ class DesktopSession:
 
     def mapped_window_of(self, pid):
         """The viewable top-level client window of the process pid, or None."""
+        windows = self.mapped_windows_of(pid)
+        return windows[0] if windows else None
+
+    def mapped_windows_of(self, pid):
+        """Every viewable top-level client window of the process pid (the main window, its
+        message boxes), in the X server's stacking order from the bottom."""
         pid_atom = self.x.intern_atom("_NET_WM_PID")
+        found = []
 
         def search(window, depth):
             try:
@@ -422,17 +468,16 @@ class DesktopSession:
                 prop = window.get_full_property(pid_atom, X.AnyPropertyType)
                 if prop and prop.value and prop.value[0] == pid and \
                         attrs.map_state == X.IsViewable and window.get_wm_name() is not None:
-                    return window
+                    found.append(window)
+                    return
                 children = window.query_tree().children if depth < 3 else []
             except xerror.XError:  # windows come and go while we look
-                return None
+                return
             for child in children:
-                found = search(child, depth + 1)
-                if found is not None:
-                    return found
-            return None
+                search(child, depth + 1)
         self.x.sync()
-        return search(self.x.screen().root, 0)
+        search(self.x.screen().root, 0)
+        return found
 
     def window_title(self, window):
         name = self._property(window, "_NET_WM_NAME", self.x.intern_atom("UTF8_STRING"))
@@ -595,6 +640,42 @@ def find_node(node, **match):
         raise AssertionError(f"{len(found)} nodes match {match}: "
                              f"{[(n['role'], n['name']) for n in found]}")
     return found[0]
+
+
+LIBFAKETIME = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"
+
+
+class FakeClock:
+    """A wall clock of the program's own, ahead of or behind the real one by an offset that the
+    test can change while the program runs, as setting the system clock would (libfaketime,
+    Debian package libfaketime). The monotonic clock, which Qt's timers use, stays real.
+
+        clock = FakeClock(session, seconds_ahead)
+        program = session.start_program(env=clock.environment())
+        clock.set(other_seconds_ahead)
+    """
+
+    def __init__(self, session, seconds_ahead=0):
+        if not os.path.exists(LIBFAKETIME):
+            raise SessionError(f"{LIBFAKETIME} is not installed (Debian package libfaketime)")
+        self.path = session.path(f"faketime-{id(self)}")
+        self.set(seconds_ahead)
+
+    def set(self, seconds_ahead):
+        """Moves the program's wall clock to seconds_ahead of the real one, at once."""
+        self.seconds_ahead = int(seconds_ahead)
+        temporary = self.path + ".new"
+        with open(temporary, "w") as f:
+            f.write(f"{self.seconds_ahead:+d}\n")
+        os.replace(temporary, self.path)  # never read half written
+
+    def now(self):
+        """The program's wall clock, in seconds since 1970."""
+        return time.time() + self.seconds_ahead
+
+    def environment(self):
+        return {"LD_PRELOAD": LIBFAKETIME, "FAKETIME_TIMESTAMP_FILE": self.path,
+                "FAKETIME_NO_CACHE": "1", "FAKETIME_DONT_FAKE_MONOTONIC": "1"}
 
 
 class Picture:

@@ -30,6 +30,7 @@ private slots:
     void leapDaySequence();
     void acrossMidnight();
     void clockJumpsBack();
+    void clockSetToAnotherDayMovesTheTodayMark();
     void extremeDaysAsToday_data();
     void extremeDaysAsToday();
 
@@ -170,6 +171,7 @@ void TstCalendarClock::acrossMidnight() {
     window_->clock().set({2014, 2, 1, 0, 0, 0, 200});
     form()->Timer1->tick();
     QCOMPARE(form()->Label2->text(), ui::FromUtf8(core::TimeDisplay(0.0)));
+    QTRY_COMPARE(form()->MonthCalendar1->todayShown(), QDate(2014, 2, 1));
     stepUp();
     QCOMPARE(form()->MonthCalendar1->selectedDate(), QDate(2015, 2, 1));
     // The questions keep the day the program started on.
@@ -186,6 +188,15 @@ void TstCalendarClock::clockJumpsBack() {
     stepUp();
     QCOMPARE(form()->MonthCalendar1->selectedDate(), QDate(2015, 1, 28));
     QVERIFY(closer().boxes().isEmpty());
+}
+
+void TstCalendarClock::clockSetToAnotherDayMovesTheTodayMark() {
+    start({2014, 1, 28, 9, 30, 0, 0});
+    QTRY_COMPARE(form()->MonthCalendar1->todayShown(), QDate(2014, 1, 28));
+    window_->clock().set({2014, 1, 30, 9, 30, 1, 0}); // the system clock is set two days on
+    form()->Timer1->tick();
+    QTRY_COMPARE(form()->MonthCalendar1->todayShown(), QDate(2014, 1, 30));
+    QCOMPARE(form()->MonthCalendar1->selectedDate(), QDate(2014, 1, 28));
 }
 
 void TstCalendarClock::extremeDaysAsToday_data() {

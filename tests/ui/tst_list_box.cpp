@@ -42,7 +42,8 @@ public:
     }
 
     // Runs a script of steps separated by ", ": "click N", "ctrl+click N", "double-click N",
-    // "drag N M", "key Down|Up|Home|End|PgDown|PgUp", "type <letter>", "bs" (Backspace),
+    // "right-click N", "middle-click N", "right-double-click N", "drag N M", "right-drag N M",
+    // "key Down|Up|Home|End|PgDown|PgUp", "type <letter>", "bs" (Backspace),
     // "wait <ms>" (a pause on the type-ahead clock), "tab" (from the field into the list).
     void run(const QString& script) {
         for (const QString& step : script.split(QStringLiteral(", "), Qt::SkipEmptyParts)) {
@@ -60,8 +61,16 @@ public:
                                   rowCentre(words.at(1).toInt()));
             else if (verb == u"double-click")
                 QTest::mouseDClick(handle(), Qt::LeftButton, {}, rowCentre(words.at(1).toInt()));
+            else if (verb == u"right-click")
+                QTest::mouseClick(handle(), Qt::RightButton, {}, rowCentre(words.at(1).toInt()));
+            else if (verb == u"middle-click")
+                QTest::mouseClick(handle(), Qt::MiddleButton, {}, rowCentre(words.at(1).toInt()));
+            else if (verb == u"right-double-click")
+                QTest::mouseDClick(handle(), Qt::RightButton, {}, rowCentre(words.at(1).toInt()));
             else if (verb == u"drag")
                 drag(words.at(1).toInt(), words.at(2).toInt());
+            else if (verb == u"right-drag")
+                drag(words.at(1).toInt(), words.at(2).toInt(), Qt::RightButton);
             else if (verb == u"key")
                 QTest::keyClick(list, NamedKey(words.at(1)));
             else if (verb == u"type")
@@ -96,12 +105,12 @@ private:
         return list->viewport()->mapTo(&window, list->visualItemRect(list->item(row)).center());
     }
 
-    void drag(int fromRow, int toRow) {
-        QTest::mousePress(handle(), Qt::LeftButton, {}, rowCentre(fromRow));
+    void drag(int fromRow, int toRow, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mousePress(handle(), button, {}, rowCentre(fromRow));
         const QPoint to =
             list->viewport()->mapTo(&window, list->visualItemRect(list->item(toRow)).center());
         QTest::mouseMove(handle(), to);
-        QTest::mouseRelease(handle(), Qt::LeftButton, {}, to);
+        QTest::mouseRelease(handle(), button, {}, to);
     }
 
     // QTest::keyClicks cannot send Cyrillic letters; the list gets them as a real keyboard
@@ -157,6 +166,12 @@ void TstListBox::raisesOncePerAction_data() {
     QTest::newRow("Up at the top") << "click 0, key Up" << QList<int>{0};
     QTest::newRow("End at the bottom") << "key End, key End" << QList<int>{6};
     QTest::newRow("Tab into the list") << "tab" << QList<int>{};
+    QTest::newRow("right click") << "right-click 1" << QList<int>{};
+    QTest::newRow("middle click") << "middle-click 1" << QList<int>{};
+    QTest::newRow("right double-click") << "right-double-click 1" << QList<int>{};
+    QTest::newRow("right drag") << "right-drag 0 2" << QList<int>{};
+    QTest::newRow("right click keeps the row")
+        << "click 1, right-click 3, middle-click 4" << QList<int>{1};
 
     QTest::newRow("с") << "type с" << QList<int>{2};
     QTest::newRow("с, pause, с") << "type с, wait 600, type с" << QList<int>{2, 2};

@@ -13,6 +13,8 @@
 #include <QScreen>
 #include <QtTest>
 
+#include <clocale>
+
 class TstMessageBox : public QObject {
     Q_OBJECT
 
@@ -30,26 +32,38 @@ private slots:
 };
 
 void TstMessageBox::applicationTitle_data() {
-    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("path");  // the file system's bytes
+    QTest::addColumn<QByteArray>("ctype"); // the LC_CTYPE locale, whose rules lower the case
     QTest::addColumn<QString>("title");
-    QTest::newRow("several full stops") << "/usr/bin/DEMO.APP.EXE"
-                                        << "Demo";
-    QTest::newRow("plain name") << "/usr/bin/tema12"
-                                << "tema12";
-    QTest::newRow("capital kept, extension cut") << "/opt/Tema12.x"
-                                                 << "Tema12";
-    QTest::newRow("folder with a full stop") << "/opt/a.b/ПРОГ"
-                                             << "Прог";
-    QTest::newRow("no folder") << "X"
-                               << "X";
-    QTest::newRow("hidden file") << "/home/u/.hidden"
-                                 << "";
+    const QByteArray unicode = "C.UTF-8";
+    const QByteArray turkish = "tr_TR.UTF-8";
+    QTest::newRow("several full stops") << QByteArray("/usr/bin/DEMO.APP.EXE") << unicode << "Demo";
+    QTest::newRow("plain name") << QByteArray("/usr/bin/tema12") << unicode << "tema12";
+    QTest::newRow("capital kept, extension cut")
+        << QByteArray("/opt/Tema12.x") << unicode << "Tema12";
+    QTest::newRow("folder with a full stop") << QByteArray("/opt/a.b/ПРОГ") << unicode << "Прог";
+    QTest::newRow("no folder") << QByteArray("X") << unicode << "X";
+    QTest::newRow("hidden file") << QByteArray("/home/u/.hidden") << unicode << "";
+    QTest::newRow("Turkish dotless i") << QByteArray("/usr/bin/TIRE") << turkish << "Tıre";
+    QTest::newRow("Turkish dotted capital I") << QByteArray("/usr/bin/KİLİT") << turkish << "Kilit";
+    QTest::newRow("the same name elsewhere") << QByteArray("/usr/bin/TIRE") << unicode << "Tire";
+    QTest::newRow("a byte that is no UTF-8")
+        << QByteArray("/usr/bin/te\xffma") << unicode << "te\uFFFDma";
+    QTest::newRow("a byte that is no UTF-8, in capitals")
+        << QByteArray("/usr/bin/TE\xffMA.bin") << turkish << "Te\uFFFDma";
+    QTest::newRow("a sequence cut short")
+        << QByteArray("/usr/bin/A\xe2\x82Z") << unicode << "A\uFFFD\uFFFDz";
 }
 
 void TstMessageBox::applicationTitle() {
-    QFETCH(QString, path);
+    QFETCH(QByteArray, path);
+    QFETCH(QByteArray, ctype);
     QFETCH(QString, title);
-    QCOMPARE(ui::ApplicationTitleFromPath(path), title);
+    const QByteArray before = std::setlocale(LC_CTYPE, nullptr);
+    QVERIFY2(std::setlocale(LC_CTYPE, ctype.constData()), ctype.constData());
+    const QString made = ui::ApplicationTitleFromPath(path);
+    std::setlocale(LC_CTYPE, before.constData());
+    QCOMPARE(made, title);
 }
 
 void TstMessageBox::finishErrorMessage_data() {

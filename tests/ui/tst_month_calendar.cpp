@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -34,6 +35,25 @@ bool ShowsTodayMark(ui::TMonthCalendar& calendar) {
                 return true;
     return false;
 }
+
+// Counts the paint events a widget receives while it lives.
+class PaintCounter : public QObject {
+public:
+    PaintCounter(QWidget* widget, int* count)
+        : count_(count) {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++*count_;
+        return false;
+    }
+
+private:
+    int* count_;
+};
 
 // A calendar at the window's size, shown on a page, in either layout direction.
 struct ShownCalendar {
@@ -88,6 +108,9 @@ private slots:
     void repeatStopsWhenTheCalendarCannotBeReached();
     void destroyedWhileAnArrowIsHeld();
     void footerClickGoesToToday();
+    void todayMovesAtMidnight();
+    void refreshShowsANewDayOnly_data();
+    void refreshShowsANewDayOnly();
     void footerText_data();
     void footerText();
     void keys_data();
@@ -489,6 +512,48 @@ void TstMonthCalendar::footerClickGoesToToday() {
     shown.click(shown.calendar.footerRect().center());
     QCOMPARE(shown.calendar.selectedDate(), QDate(2023, 3, 15));
     QCOMPARE(shown.page(), QDate(2023, 3, 1));
+}
+
+// Idle across midnight: the mark and the footer move to the new day at midnight, with nothing
+// else happening, and the calendar is repainted once for it.
+void TstMonthCalendar::todayMovesAtMidnight() {
+    ScopedClock clock({2024, 2, 28, 23, 59, 59, 700});
+    ShownCalendar shown(QDate(2024, 2, 10));
+    QVERIFY(shown.exposed);
+    QTRY_COMPARE(shown.calendar.todayShown(), QDate(2024, 2, 28));
+    int paints = 0;
+    PaintCounter counter(&shown.calendar, &paints);
+    clock.set({2024, 2, 29, 0, 0, 0, 10}); // what the clock will say when the calendar wakes
+    QTRY_COMPARE_WITH_TIMEOUT(shown.calendar.todayShown(), QDate(2024, 2, 29), 2000);
+    QCOMPARE(paints, 1);
+    QVERIFY(ShowsTodayMark(shown.calendar));
+    QCOMPARE(shown.calendar.selectedDate(), QDate(2024, 2, 10)); // the selection stays
+}
+
+// After the system clock was set, refreshToday() moves the mark; while the day is the same it
+// repaints nothing.
+void TstMonthCalendar::refreshShowsANewDayOnly_data() {
+    QTest::addColumn<QDate>("setTo");
+    QTest::addColumn<int>("paints");
+    QTest::newRow("the same day") << QDate(2023, 3, 15) << 0;
+    QTest::newRow("a day later") << QDate(2023, 3, 16) << 1;
+    QTest::newRow("a year back") << QDate(2022, 3, 15) << 1;
+}
+
+void TstMonthCalendar::refreshShowsANewDayOnly() {
+    QFETCH(QDate, setTo);
+    QFETCH(int, paints);
+    ScopedClock clock(NoonOf(QDate(2023, 3, 15)));
+    ShownCalendar shown(QDate(2023, 3, 1));
+    QVERIFY(shown.exposed);
+    QTRY_COMPARE(shown.calendar.todayShown(), QDate(2023, 3, 15));
+    int painted = 0;
+    PaintCounter counter(&shown.calendar, &painted);
+    clock.set(NoonOf(setTo));
+    shown.calendar.refreshToday();
+    QTest::qWait(50);
+    QCOMPARE(painted, paints);
+    QCOMPARE(shown.calendar.todayShown(), setTo);
 }
 
 void TstMonthCalendar::footerText_data() {

@@ -56,6 +56,8 @@ private slots:
     void keyboardToggles();
     void colourAsPainted_data();
     void colourAsPainted();
+    void startsInTheButtonFaceOfAnyTheme_data();
+    void startsInTheButtonFaceOfAnyTheme();
     void hiddenGroupTakesTheColourToo();
     void reselectingTheSelectedItemChangesNothing();
     void exitEndsTheLoopWhileTheCountdownRuns();
@@ -216,6 +218,52 @@ void TstPanels::colourAsPainted() {
     ClickMark(form()->RadioGroup1->button(1));
     QCOMPARE(form()->Color(), ui::clBtnFace);
     QCOMPARE(form()->grab().toImage(), before);
+}
+
+// On a theme whose button face differs from its window background, the window starts in the
+// button face, the colour "Серый" gives it, and follows the theme's button face when it changes.
+void TstPanels::startsInTheButtonFaceOfAnyTheme_data() {
+    QTest::addColumn<QColor>("buttonFace");
+    QTest::addColumn<QColor>("windowBackground");
+    QTest::newRow("the style's own") << QColor() << QColor();
+    QTest::newRow("a darker button face") << QColor(200, 190, 180) << QColor(250, 250, 250);
+    QTest::newRow("a dark theme") << QColor(60, 60, 70) << QColor(30, 30, 30);
+}
+
+void TstPanels::startsInTheButtonFaceOfAnyTheme() {
+    QFETCH(QColor, buttonFace);
+    QFETCH(QColor, windowBackground);
+    // The theme's palette for this test alone.
+    struct ThemeHolder {
+        const QPalette before = QApplication::palette();
+        ~ThemeHolder() { QApplication::setPalette(before); }
+    } holder;
+    QPalette theme = holder.before;
+    if (buttonFace.isValid()) {
+        theme.setColor(QPalette::Button, buttonFace);
+        theme.setColor(QPalette::Window, windowBackground);
+    }
+    QApplication::setPalette(theme);
+    window_->destroy();
+    window_->build();
+    QVERIFY(window_->showActive());
+
+    const QPoint background(240, 470); // the window's own, below the groups
+    const QImage atStart = form()->grab().toImage();
+    const QColor face = theme.color(QPalette::Button);
+    QCOMPARE(pixelAt(atStart, background), face);
+    QCOMPARE(pixelAt(atStart, SamplePoint(form()->GroupBox1)).name(), face.name());
+
+    ClickMark(form()->RadioGroup1->button(0));
+    ClickMark(form()->RadioGroup1->button(1));
+    QCOMPARE(form()->Color(), ui::clBtnFace);
+    QCOMPARE(form()->grab().toImage(), atStart);
+
+    // The theme changes while the window is open.
+    QPalette changed = theme;
+    changed.setColor(QPalette::Button, QColor(10, 120, 30));
+    QApplication::setPalette(changed);
+    QTRY_COMPARE(pixelAt(form()->grab().toImage(), background), QColor(10, 120, 30));
 }
 
 void TstPanels::hiddenGroupTakesTheColourToo() {

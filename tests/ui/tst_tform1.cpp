@@ -437,6 +437,7 @@ void TstTform1::aTickRepaintsOnlyItsLabel() {
     paints.watch(form());
     paints.watch(group);
     paints.watch(label);
+    paints.watch(form()->MonthCalendar1); // it checks today at each clock tick
     // Where the label has stood: a narrower text gives the strip it leaves back to the group.
     QRegion labelPlaces = label->geometry();
     for (int i = 0; i < 5; ++i) {
@@ -446,6 +447,7 @@ void TstTform1::aTickRepaintsOnlyItsLabel() {
         QTest::qWait(30);
     }
     QCOMPARE(paints.regions(label).size(), 5);
+    QVERIFY2(paints.regions(form()->MonthCalendar1).isEmpty(), "the same day repaints nothing");
     for (const QRegion& repainted : paints.regions(group))
         QVERIFY2(labelPlaces.contains(repainted.boundingRect()),
                  "the group repaints only where the label stood");

@@ -122,13 +122,19 @@ void TListBox::keyPressEvent(QKeyEvent* event) {
         emit userClicked();
 }
 
+// The list answers the left button only, as the platform's lists do: a right or a middle
+// click neither selects a row nor raises the click event.
 void TListBox::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event); // ignored, as by a plain widget
+        return;
+    }
     if (!mouseDown_) {
         mouseDown_ = true;
         leftPressOnRow_ = false;
         selectedAtPress_ = itemIndex();
     }
-    if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid())
+    if (indexAt(event->position().toPoint()).isValid())
         leftPressOnRow_ = true;
     QListWidget::mousePressEvent(event);
 }
@@ -136,7 +142,10 @@ void TListBox::mousePressEvent(QMouseEvent* event) {
 void TListBox::mouseReleaseEvent(QMouseEvent* event) {
     // The base class ends the gesture (drag selection, pressed row) before anything is raised,
     // so that a modal box opened by the handler finds the list at rest.
-    QListWidget::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton)
+        QListWidget::mouseReleaseEvent(event);
+    else
+        QWidget::mouseReleaseEvent(event);
     if (!mouseDown_ || event->buttons() != Qt::NoButton)
         return;
     mouseDown_ = false;

@@ -1,7 +1,7 @@
 #pragma once
 // A list of plain text rows with the click event the window relies on: userClicked() comes once
 // for each click on a row (the selected one too), each keyboard move of the selection, and each
-// selection by type-ahead.
+// selection by type-ahead. Only the left button clicks; the others do nothing.
 
 #include <QListWidget>
 

@@ -106,6 +106,7 @@ TMonthCalendar::TMonthCalendar(QWidget* parent)
 
 TMonthCalendar::~TMonthCalendar() {
     stopRepeat();
+    midnight_.stop();
 }
 
 core::TDate TMonthCalendar::Date() const {
@@ -280,7 +281,34 @@ void TMonthCalendar::stopRepeat() {
     }
 }
 
+void TMonthCalendar::refreshToday() {
+    if (today_.isValid() && Today() != today_)
+        update(); // the picture reads the clock and moves the mark
+}
+
+// The one timer of an idle calendar: a wake-up at the next local midnight, from the program's
+// clock. After a wake-up that found the day unchanged (the clock was set back meanwhile, or
+// stands still under a test) it waits a second at least, never spinning towards a midnight
+// that keeps its distance.
+void TMonthCalendar::armMidnight(bool afterEarlyWake) {
+    constexpr qint64 MillisecondsPerDay = core::MillisecondsPerDay;
+    constexpr qint64 LeastWaitAfterEarlyWake = 1000;
+    const auto sinceMidnight = static_cast<qint64>(core::TimeOfDayNow() * MillisecondsPerDay);
+    qint64 wait = std::max<qint64>(MillisecondsPerDay - sinceMidnight, 1);
+    if (afterEarlyWake)
+        wait = std::max(wait, LeastWaitAfterEarlyWake);
+    midnight_.start(static_cast<int>(wait), Qt::PreciseTimer, this);
+}
+
 void TMonthCalendar::timerEvent(QTimerEvent* event) {
+    if (event->timerId() == midnight_.timerId()) {
+        midnight_.stop();
+        if (Today() != today_)
+            update(); // the picture re-arms the timer for the night after
+        else
+            armMidnight(true);
+        return;
+    }
     if (event->timerId() != repeat_.timerId()) {
         QWidget::timerEvent(event);
         return;
@@ -422,6 +450,10 @@ void TMonthCalendar::keyPressEvent(QKeyEvent* event) {
 
 void TMonthCalendar::paintEvent(QPaintEvent* /*event*/) {
     const QDate today = Today(); // once for the whole picture
+    if (today != today_ || !midnight_.isActive()) {
+        today_ = today;
+        armMidnight(false);
+    }
     const CalendarLayout layout = LayoutOf(*this);
     const QPalette& colours = palette();
     const QColor text = colours.color(QPalette::Text);

@@ -7,7 +7,8 @@
 // between two arrows, the weekday names, six weeks of days (those of the neighbouring months
 // greyed), and a footer with today's date. A click on a day selects it, the arrows and the
 // wheel turn the page, a click on the footer goes to today; the keys move the selection once
-// a click has given the calendar the focus.
+// a click has given the calendar the focus. Today's mark and footer move at midnight on their
+// own, and after a change of the system clock at the next refreshToday().
 
 #include "core/date_time.h"
 #include "ui/controls/window_block_watch.h"
@@ -53,6 +54,12 @@ public:
     void turnPage(int months);
     // Today by the program's clock, as the calendar marks it; invalid when the clock cannot say.
     static QDate today();
+
+    // The day marked as today in the latest picture; invalid before the first.
+    QDate todayShown() const { return today_; }
+    // Repaints when the clock's today is no longer the day shown (the system clock was set);
+    // costs one reading of the clock otherwise, and no repaint.
+    void refreshToday();
 
     // How long an arrow held down waits before it turns the page again, and how often it turns
     // it after that, in milliseconds.
@@ -107,6 +114,7 @@ private:
     void selectAndShow(QDate day);
     void startRepeat(int months);
     void stopRepeat();
+    void armMidnight(bool afterEarlyWake);
 
     QDate selected_;
     int year_ = 1;
@@ -128,6 +136,9 @@ private:
 
     // A modal box opened meanwhile takes the release: the held arrow lets go.
     WindowBlockWatch blockWatch_{this, [this] { stopRepeat(); }};
+
+    QDate today_;          // as the latest picture shows it
+    QBasicTimer midnight_; // one wake-up, at the next local midnight
 };
 
 } // namespace ui

@@ -7,7 +7,6 @@ namespace ui {
 
 namespace {
 
-constexpr TColor SystemColorFlag = 0xFF000000;
 constexpr std::uint32_t ColorButtonFace = 15;
 constexpr std::uint32_t ColorWindow = 5;
 constexpr std::uint32_t ColorWindowText = 8;
@@ -29,7 +28,7 @@ QColor SystemColor(std::uint32_t index) {
 } // namespace
 
 QColor ToQColor(TColor color) {
-    if ((color & 0xFF000000) == SystemColorFlag)
+    if (IsSystemColor(color))
         return SystemColor(color & 0xFF);
     return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
                   static_cast<int>((color >> 16) & 0xFF));

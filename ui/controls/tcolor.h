@@ -14,6 +14,11 @@ inline constexpr TColor clYellow = 0x0000FFFF;
 inline constexpr TColor clSkyBlue = 0x00F0CAA6;
 inline constexpr TColor clBtnFace = 0xFF00000F; // system colour 15, the button face
 
+// Whether the colour is an entry of the system's colour table, which the theme decides.
+constexpr bool IsSystemColor(TColor color) {
+    return (color & 0xFF000000) == 0xFF000000;
+}
+
 // The one place a TColor becomes a Qt colour; system colours come from the style's palette.
 QColor ToQColor(TColor color);
 

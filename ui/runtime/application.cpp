@@ -4,6 +4,7 @@
 #include "ui/runtime/app_title.h"
 #include "ui/runtime/error_report.h"
 #include "ui/runtime/focus_guard.h"
+#include "ui/runtime/platform_start.h"
 #include "ui/runtime/qt_translation.h"
 
 #include <exception>
@@ -11,8 +12,12 @@
 namespace ui {
 
 TApplication::TApplication(int& argc, char** argv)
-    : QApplication(argc, argv) {
-    SetApplicationTitle(ApplicationTitleFromPath(applicationFilePath()));
+    : TApplication(PlatformStart::Begin(argc > 0 ? argv[0] : nullptr)) {}
+
+TApplication::TApplication(PlatformStart& start)
+    : QApplication(start.argc(), start.argv()) {
+    start.Started();
+    SetApplicationTitle(ApplicationTitleFromPath(ExecutablePath()));
     InstallQtTranslation(*this);
     accessibility::InstallAccessibleFactory();
 }

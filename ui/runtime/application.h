@@ -1,14 +1,19 @@
 #pragma once
 // The application object: a last backstop for exceptions at the event loop, and the one hook
-// where a control can refuse to let the focus leave it before the press that would move it.
+// where a control can refuse to let the focus leave it before the press that would move it. It
+// reads no command line (see PlatformStart).
 
 #include <QApplication>
 
 namespace ui {
 
+class PlatformStart;
+
 class TApplication : public QApplication {
     Q_OBJECT
 public:
+    // Qt sees the program's name alone of argc and argv; a display that cannot be reached ends
+    // the process with one line and exit status 1.
     TApplication(int& argc, char** argv);
 
     bool notify(QObject* receiver, QEvent* event) override;
@@ -17,6 +22,8 @@ public:
     int exceptionsAtEventLoop() const { return exceptionsAtEventLoop_; }
 
 private:
+    explicit TApplication(PlatformStart& start);
+
     int exceptionsAtEventLoop_ = 0;
 };
 

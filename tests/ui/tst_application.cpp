@@ -1,0 +1,145 @@
+// The application object's start: Qt acts on none of its command-line options, and the lines
+// said when no display is named or none can be reached.
+
+#include "ui/runtime/application.h"
+#include "ui/runtime/platform_start.h"
+
+#include <QStyle>
+#include <QTemporaryFile>
+#include <QtTest>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// A style sheet that Qt's -stylesheet option would apply to every control.
+const QByteArray RedSheet = "QWidget { background: red; }";
+QString sheetPath;
+
+} // namespace
+
+class TstApplication : public QObject {
+    Q_OBJECT
+
+private slots:
+    void qtOptionsDoNothing();
+    void noDisplayLine_data();
+    void noDisplayLine();
+    void unreachableDisplayLine_data();
+    void unreachableDisplayLine();
+};
+
+// The process was started with Qt's options after its name (see main below).
+void TstApplication::qtOptionsDoNothing() {
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);          // -reverse
+    QVERIFY(qApp->styleSheet().isEmpty());                                  // -stylesheet FILE
+    QVERIFY(QApplication::style()->name() != QLatin1String("windows"));     // -style windows
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("offscreen")); // -platform minimal
+    QCOMPARE(QCoreApplication::arguments().size(), 1);
+    QWidget widget;
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    QVERIFY(widget.grab().toImage().pixelColor(5, 5) != QColor(Qt::red));
+}
+
+using Environment = std::vector<std::string>; // QT_QPA_PLATFORM, WAYLAND_DISPLAY, DISPLAY, type
+
+void TstApplication::noDisplayLine_data() {
+    QTest::addColumn<Environment>("environment");
+    QTest::addColumn<bool>("said");
+    QTest::newRow("nothing named") << Environment{"", "", "", ""} << true;
+    QTest::newRow("a Wayland session type alone") << Environment{"", "", "", "wayland"} << true;
+    QTest::newRow("X") << Environment{"", "", ":0", ""} << false;
+    QTest::newRow("Wayland") << Environment{"", "wayland-0", "", ""} << false;
+    QTest::newRow("a platform") << Environment{"offscreen", "", "", ""} << false;
+}
+
+void TstApplication::noDisplayLine() {
+    QFETCH(Environment, environment);
+    QFETCH(bool, said);
+    const ui::DisplayEnvironment named{environment[0], environment[1], environment[2],
+                                       environment[3]};
+    const std::optional<std::string> line = ui::NoDisplayLine(named);
+    QCOMPARE(line.has_value(), said);
+    if (line)
+        QCOMPARE(QString::fromStdString(*line),
+                 QStringLiteral("tema12: no graphical session (DISPLAY and WAYLAND_DISPLAY are "
+                                "unset); run it on a desktop, or headless with: xvfb-run -a "
+                                "tema12"));
+}
+
+void TstApplication::unreachableDisplayLine_data() {
+    QTest::addColumn<Environment>("environment");
+    QTest::addColumn<QString>("line");
+    const QString hint =
+        QStringLiteral("; run it on a desktop, or headless with: xvfb-run -a tema12");
+    const QString start = QStringLiteral("tema12: could not open a window on ");
+    QTest::newRow("X display") << Environment{"", "", ":99", ""}
+                               << start + R"(the X display ":99" (DISPLAY))" + hint;
+    QTest::newRow("Wayland, then X")
+        << Environment{"", "nothing", "", ""}
+        << start +
+               R"(the Wayland compositor "nothing" (WAYLAND_DISPLAY), )"
+               R"(nor on an X display (DISPLAY is unset))" +
+               hint;
+    QTest::newRow("both named") << Environment{"", "nothing", ":99", ""}
+                                << start +
+                                       R"(the Wayland compositor "nothing" (WAYLAND_DISPLAY), )"
+                                       R"(nor on the X display ":99" (DISPLAY))" +
+                                       hint;
+    QTest::newRow("a Wayland session with no compositor named")
+        << Environment{"", "", ":99", "wayland"}
+        << start +
+               R"(the Wayland compositor "wayland-0" (WAYLAND_DISPLAY is unset), )"
+               R"(nor on the X display ":99" (DISPLAY))" +
+               hint;
+    QTest::newRow("an unknown platform")
+        << Environment{"bogus", "", ":0", ""}
+        << start + R"(the Qt platform "bogus" (QT_QPA_PLATFORM))" + hint;
+    QTest::newRow("the platforms named, with options")
+        << Environment{"wayland-egl;xcb:nograb", "w", ":1", ""}
+        << start +
+               R"(the Wayland compositor "w" (WAYLAND_DISPLAY), )"
+               R"(nor on the X display ":1" (DISPLAY))" +
+               hint;
+    QTest::newRow("no platform named")
+        << Environment{";", "", "", ""}
+        << start + "any platform (QT_QPA_PLATFORM names none)" + hint;
+}
+
+void TstApplication::unreachableDisplayLine() {
+    QFETCH(Environment, environment);
+    QFETCH(QString, line);
+    const ui::DisplayEnvironment named{environment[0], environment[1], environment[2],
+                                       environment[3]};
+    QCOMPARE(QString::fromStdString(ui::UnreachableDisplayLine(named)), line);
+}
+
+// The application object is given Qt's own options, which it must not act on; the test runner
+// gets the command line it was started with.
+int main(int argc, char** argv) {
+    QTemporaryFile sheet;
+    if (!sheet.open() || sheet.write(RedSheet) != RedSheet.size())
+        return 1;
+    sheet.flush();
+    sheetPath = sheet.fileName();
+    std::vector<std::string> options = {argc > 0 ? argv[0] : "tst_application",
+                                        "-reverse",
+                                        "-stylesheet",
+                                        sheetPath.toStdString(),
+                                        "-style",
+                                        "windows",
+                                        "-platform",
+                                        "minimal"};
+    std::vector<char*> qtArgv;
+    for (std::string& option : options)
+        qtArgv.push_back(option.data());
+    qtArgv.push_back(nullptr);
+    int qtArgc = static_cast<int>(options.size());
+    ui::TApplication app(qtArgc, qtArgv.data());
+    TstApplication test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_application.moc"

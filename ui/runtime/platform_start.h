@@ -1,0 +1,54 @@
+#pragma once
+// Starting the windowing platform: what Qt is given of the command line, and one clear line
+// instead of Qt's abort when no display can be reached.
+
+#include <optional>
+#include <string>
+
+namespace ui {
+
+// The variables that decide where the window goes; an empty one counts as unset, as for Qt.
+struct DisplayEnvironment {
+    std::string qpaPlatform;    // QT_QPA_PLATFORM
+    std::string waylandDisplay; // WAYLAND_DISPLAY
+    std::string display;        // DISPLAY
+    std::string sessionType;    // XDG_SESSION_TYPE
+
+    static DisplayEnvironment Current();
+};
+
+// The line for a session with no display named at all; nothing when one is named.
+std::optional<std::string> NoDisplayLine(const DisplayEnvironment& environment);
+
+// The line for displays that are named but cannot be reached: each platform Qt tries in turn
+// (those of QT_QPA_PLATFORM, else Wayland when the session names it and then X), what it
+// would have reached, and how to start the program headless.
+std::string UnreachableDisplayLine(const DisplayEnvironment& environment);
+
+// Qt's start, from just before the application object is made until it stands. Qt is given the
+// program's name alone: the program reads no command line, so Qt's options (-reverse,
+// -stylesheet FILE, -platform NAME ...) do nothing, while the variables every Qt program
+// honours (QT_QPA_PLATFORM, QT_SCALE_FACTOR ...) still count. Qt's messages meanwhile are held;
+// the fatal one Qt gives when no platform starts ends the process at once with exit status 1
+// and UnreachableDisplayLine() on the standard error, with no abort and no core file.
+class PlatformStart {
+public:
+    // Begins the start; programName is the first argument the program was given, if any.
+    static PlatformStart& Begin(const char* programName);
+
+    // What Qt's application object is given; both live as long as the process.
+    int& argc() { return argc_; }
+    char** argv() { return argv_; }
+
+    // The platform stands: the messages held pass on as they came, and new ones go straight on.
+    void Started();
+
+private:
+    PlatformStart() = default;
+
+    std::string programName_;
+    int argc_ = 1;
+    char* argv_[2] = {nullptr, nullptr};
+};
+
+} // namespace ui
