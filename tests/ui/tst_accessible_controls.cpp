@@ -99,19 +99,22 @@ void TstAccessibleControls::calendarIsATableOfItsPage_data() {
     QTest::addColumn<QString>("previousArrow");
     QTest::addColumn<QString>("footer");
     QTest::addColumn<QString>("todayWord");
-    QTest::newRow("ru_RU") << "ru_RU" << "март 2024"
+    QTest::newRow("ru_RU") << "ru_RU"
+                           << "март 2024"
                            << "понедельник"
                            << "15 марта 2024 г."
                            << "Предыдущий месяц"
                            << "Сегодня: 15.03.2024"
                            << "сегодня";
-    QTest::newRow("en_US") << "en_US" << "March 2024"
+    QTest::newRow("en_US") << "en_US"
+                           << "March 2024"
                            << "Sunday"
                            << "March 15, 2024"
                            << "Previous month"
                            << "Today: 3/15/24"
                            << "today";
-    QTest::newRow("fi_FI") << "fi_FI" << "maaliskuu 2024"
+    QTest::newRow("fi_FI") << "fi_FI"
+                           << "maaliskuu 2024"
                            << "maanantai"
                            << "15. maaliskuuta 2024"
                            << "Previous month"

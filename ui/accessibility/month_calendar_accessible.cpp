@@ -101,9 +101,11 @@ public:
     QAccessible::State state() const override;
 
 protected:
+    AccessibleMonthCalendar* owner() const { return calendar_; }
     TMonthCalendar& widget() const;
     virtual QRect localRect() const = 0;
 
+private:
     AccessibleMonthCalendar* calendar_;
 };
 
@@ -422,11 +424,11 @@ void* CalendarDay::interface_cast(QAccessible::InterfaceType type) {
 }
 
 QList<QAccessibleInterface*> CalendarDay::columnHeaderCells() const {
-    return {calendar_->part(FirstWeekdayIndex + columnIndex())};
+    return {owner()->part(FirstWeekdayIndex + columnIndex())};
 }
 
 QAccessibleInterface* CalendarDay::table() const {
-    return calendar_;
+    return owner();
 }
 
 void CalendarDay::doAction(const QString& name) {
