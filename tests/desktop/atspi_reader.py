@@ -12,7 +12,10 @@ Requests ("op" and its fields; every answer has "ok", and "error" when ok is fal
     listen   types=[...]             starts collecting events of those AT-SPI types
     events   wait=0, type=None, count=1
                                      the events collected so far, after waiting up to wait
-                                     seconds for count events of the type; they are then dropped
+                                     seconds for count events of the type; they are then dropped.
+                                     An event: type, detail1, detail2, source and parent (role,
+                                     name, description, states; the parent's children's names),
+                                     and data when the event carries a text (text-changed)
 A node: role, name, description, states, interfaces, path (child indexes from the application
 object), extents (x, y, width, height on the screen) and, where the node has the interface:
 value (minimum, current, maximum, step), text, caret, actions, table (rows, columns, column
@@ -114,6 +117,8 @@ class Reader:
                       "parent": _summary(parent)}
             if parent is not None:
                 record["parent"]["children"] = [c.name for c in parent if c is not None]
+            if isinstance(event.any_data, str):
+                record["data"] = event.any_data
         except Exception as e:  # the source may be gone already
             record = {"type": event.type, "error": str(e), "time": time.monotonic()}
         self.events.append(record)

@@ -145,6 +145,7 @@ class AccessibilityTest(unittest.TestCase):
             self.skipTest("today has no day in the years next to this one: a step is refused")
         with WindowOnTheBus(self) as bus:
             pid = bus.program.pid
+            bus.reader.listen("object:state-changed:selected", "object:text-changed:insert")
             spinner = find_node(bus.tree, role="spin button")
             steps = [("Increase on the spinner", spinner["path"], "Increase", today.year + 1),
                      ("Press on the down arrow", spinner["children"][1]["path"], "Press",
@@ -152,6 +153,7 @@ class AccessibilityTest(unittest.TestCase):
                      ("Decrease on the spinner", spinner["path"], "Decrease", today.year - 1)]
             for what, path, action, year in steps:
                 with self.subTest(step=what):
+                    bus.reader.events()  # the ones before
                     self.assertTrue(bus.reader.action(pid, path, action))
                     shown = today.replace(year=year)
                     bus.wait_for(f"the spinner did not reach {year}", role="spin button",
@@ -161,6 +163,14 @@ class AccessibilityTest(unittest.TestCase):
                     self.assertEqual(calendar["text"], date_text(shown))
                     selected = [c for c in calendar["children"] if "selected" in c["states"]]
                     self.assertEqual([c["name"] for c in selected], [day_name(shown)])
+                    # Told as a stock calendar tells it: the new day's cell is selected, and
+                    # the calendar's text is the new date.
+                    events = bus.reader.events(wait=5, type="object:state-changed:selected")
+                    self.assertIn(day_name(shown), [e["source"]["name"] for e in events
+                                                    if e["type"].endswith("selected")
+                                                    and e["detail1"] == 1])
+                    self.assertIn(date_text(shown), [e.get("data") for e in events
+                                                     if e["type"].endswith("insert")])
 
     def test_calendar_follows_a_click_and_a_key(self):
         with WindowOnTheBus(self) as bus:
