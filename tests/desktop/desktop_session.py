@@ -6,9 +6,9 @@
         ...
         assert program.close() == 0
 
-A session is a private X server (Xvfb on a free display, found with -displayfd), optionally the
-openbox window manager, a private session bus (session_bus=True, or with either of the others)
-and the accessibility bus on it. Everything it
+A session is a private X server (Xvfb on a free display, found with -displayfd), a private
+session bus, as every desktop session has (session_bus=False leaves it out), optionally the
+openbox window manager and the accessibility bus on the session bus. Everything it
 starts runs in a process group of its own and is ended by that group's id when the session
 closes, also when a test fails; a test that runs past its time limit raises in the test, so the
 same clean-up runs. Each started process also dies with the test process, should that be killed.
@@ -171,13 +171,14 @@ class DesktopSession:
     """Xvfb, optionally openbox, a session bus and the accessibility bus; see the module."""
 
     def __init__(self, width=1280, height=1024, window_manager=False, accessibility=False,
-                 session_bus=False):
+                 session_bus=True):
         self.width = width
         self.height = height
         self.want_window_manager = window_manager
         self.want_accessibility = accessibility
         # Without a bus of its own a Qt program starts one through dbus-launch, which outlives
-        # it by seconds; the window manager and the accessibility bus need one anyway.
+        # it by seconds, or, where dbus-launch is missing, leaks what libdbus made for it; the
+        # window manager and the accessibility bus need one anyway.
         self.want_session_bus = session_bus or window_manager or accessibility
         self.display_name = None
         self.bus_address = None

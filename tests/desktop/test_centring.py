@@ -30,8 +30,7 @@ class CentringTest(unittest.TestCase):
         for desktop, window_manager in cases:
             with self.subTest(desktop=desktop, window_manager=window_manager), \
                     TimeLimit(60), DesktopSession(width=desktop[0], height=desktop[1],
-                                                  window_manager=window_manager,
-                                                  session_bus=True) as session:
+                                                  window_manager=window_manager) as session:
                 program = session.start_program(env={"LANG": "C.UTF-8"})
                 window = program.wait_for_window()
                 first = session.frame_rect(window)

@@ -41,7 +41,7 @@ class MidnightTest(unittest.TestCase):
         raise SessionError(f"the calendar did not change within {seconds} s")
 
     def test_today_moves_at_midnight_and_after_the_clock_is_set(self):
-        with TimeLimit(60), DesktopSession(session_bus=True) as session:
+        with TimeLimit(60), DesktopSession() as session:
             # Six seconds before a midnight, UTC, a year ahead.
             real = int(time.time())
             midnight = (real // SECONDS_PER_DAY + 366) * SECONDS_PER_DAY

@@ -22,7 +22,7 @@ class TitleTest(unittest.TestCase):
             (b"te\xffma", "C.UTF-8", "te\ufffdma"),
             (b"DEMO.APP.EXE", "ru_RU.UTF-8", "Demo"),
         ]
-        with TimeLimit(90), DesktopSession(session_bus=True) as session:
+        with TimeLimit(90), DesktopSession() as session:
             for name, locale, title in cases:
                 with self.subTest(name=name, locale=locale):
                     folder = os.fsencode(session.path(f"copy-{len(name)}-{locale}"))
