@@ -60,7 +60,6 @@ private slots:
 
 void TstBell::cleanup() {
     ui::SetBellSound({});
-    ui::TMaskEdit::setBeepFunction({});
 }
 
 void TstBell::soundByPlatform_data() {

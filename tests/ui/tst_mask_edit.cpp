@@ -6,6 +6,7 @@
 #include "test_main.h"
 
 #include "ui/controls/mask_edit.h"
+#include "ui/runtime/bell.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -99,11 +100,11 @@ private:
 };
 
 void TstMaskEdit::initTestCase() {
-    ui::TMaskEdit::setBeepFunction([this] { ++beeps_; });
+    ui::SetBellSound([this] { ++beeps_; });
 }
 
 void TstMaskEdit::cleanupTestCase() {
-    ui::TMaskEdit::setBeepFunction({});
+    ui::SetBellSound({});
 }
 
 void TstMaskEdit::init() {

@@ -14,8 +14,6 @@
 #include <QScopedValueRollback>
 #include <QTimer>
 
-#include <utility>
-
 namespace ui {
 
 namespace {
@@ -33,15 +31,6 @@ bool IsTypedText(const QKeyEvent* event) {
     return !text.isEmpty() && text.front().isPrint();
 }
 
-std::function<void()>& BeepFunction() {
-    static std::function<void()> beep = RingBell;
-    return beep;
-}
-
-void Beep() {
-    BeepFunction()();
-}
-
 } // namespace
 
 const QString TMaskEdit::InvalidInputMessage =
@@ -54,11 +43,7 @@ TMaskEdit::TMaskEdit(QWidget* parent)
     connect(this, &QLineEdit::textEdited, this, &TMaskEdit::noteUserChange);
     // Keys are filtered before QLineEdit sees them; this catches any other way in (an input
     // method's text, for one).
-    connect(this, &QLineEdit::inputRejected, this, [] { Beep(); });
-}
-
-void TMaskEdit::setBeepFunction(std::function<void()> beep) {
-    BeepFunction() = beep ? std::move(beep) : std::function<void()>(RingBell);
+    connect(this, &QLineEdit::inputRejected, this, [] { RingBell(); });
 }
 
 void TMaskEdit::setEditMask(const QString& mask) {
@@ -136,7 +121,7 @@ void TMaskEdit::keyPressEvent(QKeyEvent* event) {
             if (typing.outcome == KeyOutcome::Jumped)
                 setCursorPosition(typing.position);
             else
-                Beep();
+                RingBell();
             event->accept();
             return;
         }
@@ -234,7 +219,7 @@ void TMaskEdit::pasteIntoCells(const QString& text) {
         }
     }
     if (refused)
-        Beep();
+        RingBell();
 }
 
 void TMaskEdit::abandonEdit() {
@@ -244,7 +229,7 @@ void TMaskEdit::abandonEdit() {
 }
 
 void TMaskEdit::refuseLeave(int emptyCell) {
-    Beep();
+    RingBell();
     if (window()->focusWidget() != this) {
         const QScopedValueRollback<bool> taking(refocusing_, true);
         setFocus(Qt::OtherFocusReason);

@@ -7,8 +7,6 @@
 
 #include <QLineEdit>
 
-#include <functional>
-
 namespace ui {
 
 class TMaskEdit : public QLineEdit, public FocusLeaveGuard {
@@ -40,10 +38,6 @@ public:
     // Runs the leave check on an edited field; when a required cell is empty it beeps, keeps
     // the focus, puts the cursor on that cell, posts the error report and returns false.
     bool allowFocusLeave() override;
-
-    // Replaces the beep of refused keys and refused leaves (the platform's bell, ui::RingBell,
-    // by default; an empty function restores it), so that a test can count beeps.
-    static void setBeepFunction(std::function<void()> beep);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
