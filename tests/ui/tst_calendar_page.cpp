@@ -11,6 +11,8 @@ class TstCalendarPage : public QObject {
 private slots:
     void firstShownDay_data();
     void firstShownDay();
+    void pageCellOf_data();
+    void pageCellOf();
     void pageIndex_data();
     void pageIndex();
     void layout_data();
@@ -48,6 +50,27 @@ void TstCalendarPage::firstShownDay() {
     // The whole month is on the page.
     const QDate last(month.year(), month.month(), month.daysInMonth());
     QVERIFY(first.daysTo(last) < ui::DaysShown);
+}
+
+void TstCalendarPage::pageCellOf_data() {
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<int>("cell");
+    // The page of February 2024 from Monday: 29 January to 10 March.
+    QTest::newRow("first cell") << QDate(2024, 1, 29) << 0;
+    QTest::newRow("the month's first day") << QDate(2024, 2, 1) << 3;
+    QTest::newRow("last cell") << QDate(2024, 3, 10) << ui::DaysShown - 1;
+    QTest::newRow("the day before the page") << QDate(2024, 1, 28) << -1;
+    QTest::newRow("the day after the page") << QDate(2024, 3, 11) << -1;
+    QTest::newRow("no date") << QDate() << -1;
+}
+
+void TstCalendarPage::pageCellOf() {
+    QFETCH(QDate, date);
+    QFETCH(int, cell);
+    const QDate first = ui::FirstShownDay(2024, 2, Qt::Monday);
+    QCOMPARE(ui::PageCellOf(first, date), cell);
+    if (cell >= 0) // the cell's column shows the date's weekday
+        QCOMPARE(ui::WeekdayOfColumn(Qt::Monday, cell % ui::DaysPerWeek), date.dayOfWeek());
 }
 
 void TstCalendarPage::pageIndex_data() {

@@ -66,17 +66,9 @@ QString DayFormat(const QLocale& locale) {
     return kept.mid(begin, end - begin);
 }
 
-// The day of the week shown in a column, which counts from the locale's first day.
-int DayOfColumn(const TMonthCalendar& calendar, int column) {
-    return (calendar.firstDayOfWeek() - 1 + column) % DaysPerWeek + 1;
-}
-
 // The cell of a date on the page shown, -1 when the page does not show it.
 int CellOf(const TMonthCalendar& calendar, QDate date) {
-    if (!date.isValid())
-        return -1;
-    const qint64 offset = calendar.firstShownDate().daysTo(date);
-    return offset >= 0 && offset < DaysShown ? static_cast<int>(offset) : -1;
+    return PageCellOf(calendar.firstShownDate(), date);
 }
 
 class AccessibleMonthCalendar;
@@ -382,7 +374,8 @@ QString CalendarWeekday::text(QAccessible::Text kind) const {
     if (kind != QAccessible::Name || !isValid())
         return {};
     const TMonthCalendar& shown = widget();
-    return shown.locale().standaloneDayName(DayOfColumn(shown, column_), QLocale::LongFormat);
+    return shown.locale().standaloneDayName(WeekdayOfColumn(shown.firstDayOfWeek(), column_),
+                                            QLocale::LongFormat);
 }
 
 QString CalendarDay::text(QAccessible::Text kind) const {

@@ -22,6 +22,17 @@ QDate FirstShownDay(int year, int month, Qt::DayOfWeek firstDay) {
     return first.addDays(-before);
 }
 
+int PageCellOf(QDate firstShown, QDate date) {
+    if (!firstShown.isValid() || !date.isValid())
+        return -1;
+    const qint64 offset = firstShown.daysTo(date);
+    return offset >= 0 && offset < DaysShown ? static_cast<int>(offset) : -1;
+}
+
+int WeekdayOfColumn(Qt::DayOfWeek firstDay, int column) {
+    return (firstDay - 1 + column) % DaysPerWeek + 1;
+}
+
 int CalendarLayout::rowTop(int row) const {
     return area.top() + row * area.height() / RowCount;
 }

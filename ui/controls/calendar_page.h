@@ -24,6 +24,14 @@ int PageMonth(int pageIndex);
 // both neighbouring months can be reached by a click.
 QDate FirstShownDay(int year, int month, Qt::DayOfWeek firstDay);
 
+// The cell of a date on a page whose first cell shows firstShown, 0 to DaysShown - 1; -1 when
+// the page does not show the date (or it is invalid).
+int PageCellOf(QDate firstShown, QDate date);
+
+// The day of the week (1 Monday ... 7 Sunday, as Qt counts) of a column, 0 to 6, when the
+// columns start on firstDay.
+int WeekdayOfColumn(Qt::DayOfWeek firstDay, int column);
+
 // Where each part stands in a rectangle: equal rows top to bottom (the title, the weekday
 // names, six weeks, the footer with today's date), seven equal columns between the side margins,
 // mirrored for a right-to-left layout.

@@ -143,10 +143,10 @@ QDate TMonthCalendar::today() {
 }
 
 QRect TMonthCalendar::dayRect(QDate date) const {
-    const qint64 offset = FirstShownDay(year_, month_, firstDay_).daysTo(date);
-    if (!IsShowable(date) || offset < 0 || offset >= DaysShown)
+    const int cell = PageCellOf(firstShownDate(), date);
+    if (!IsShowable(date) || cell < 0)
         return {};
-    return LayoutOf(*this).dayCell(static_cast<int>(offset));
+    return LayoutOf(*this).dayCell(cell);
 }
 
 QRect TMonthCalendar::previousArrowRect() const {
@@ -222,9 +222,8 @@ void TMonthCalendar::applyLocale() {
     const QLocale dates = locale();
     firstDay_ = dates.firstDayOfWeek();
     for (int column = 0; column < DaysPerWeek; ++column) {
-        const int day = (firstDay_ - 1 + column) % DaysPerWeek + 1;
         dayNames_[static_cast<std::size_t>(column)] =
-            dates.standaloneDayName(day, QLocale::ShortFormat);
+            dates.standaloneDayName(WeekdayOfColumn(firstDay_, column), QLocale::ShortFormat);
     }
 }
 
@@ -363,8 +362,7 @@ void TMonthCalendar::mousePressEvent(QMouseEvent* event) {
         if (const QDate today = Today(); IsShowable(today))
             selectAndShow(today);
     } else if (const int index = layout.dayIndexAt(at); index >= 0) {
-        if (const QDate day = FirstShownDay(year_, month_, firstDay_).addDays(index);
-            IsShowable(day))
+        if (const QDate day = firstShownDate().addDays(index); IsShowable(day))
             selectAndShow(day);
     }
 }
@@ -490,7 +488,7 @@ void TMonthCalendar::paintEvent(QPaintEvent* /*event*/) {
     const int oneDigit = metrics.horizontalAdvance(QStringLiteral("0"));
     const int twoDigits = metrics.horizontalAdvance(QStringLiteral("00"));
     constexpr int FirstTwoDigitDay = 10;
-    const QDate first = FirstShownDay(year_, month_, firstDay_);
+    const QDate first = firstShownDate();
     for (int index = 0; index < DaysShown; ++index) {
         const QDate day = first.addDays(index);
         if (!IsShowable(day))
