@@ -38,29 +38,16 @@ case "$IDLE_SECONDS" in '' | *[!0-9]*) echo "IDLE_SECONDS must be a whole number
 log() { printf '%s\n' "$*" >&2; }
 # shellcheck source=scripts/debian-packages.sh
 source "$BENCH_DIR/../scripts/debian-packages.sh"
+# shellcheck source=scripts/processes.sh
+source "$BENCH_DIR/../scripts/processes.sh"
 
 # ---------------------------------------------------------------- processes and clean-up
 STARTED=()   # process-group leaders started by this script
 TMP=""
 
-# Ends process groups: TERM to each group (or the process, when it leads none), up to the
-# given tenths of a second for all of them to go, then KILL to what is left, and reaps them.
-end_pids() { # tenths, pid...
-    local tenths=$1 pid alive
-    shift
-    for pid in "$@"; do kill -TERM -- "-$pid" 2>/dev/null || kill -TERM "$pid" 2>/dev/null || true; done
-    for _ in $(seq "$tenths"); do
-        alive=0
-        for pid in "$@"; do kill -0 "$pid" 2>/dev/null && alive=1; done
-        [ $alive -eq 0 ] && break
-        sleep 0.1
-    done
-    for pid in "$@"; do kill -KILL -- "-$pid" 2>/dev/null || true; done
-    for pid in "$@"; do wait "$pid" 2>/dev/null || true; done
-}
-
+# end_pids (scripts/processes.sh) names any process it had to kill; the run goes on.
 end_groups() { # every group started, on the way out: a second for them to go
-    [ ${#STARTED[@]} -eq 0 ] || end_pids 10 "${STARTED[@]}"
+    [ ${#STARTED[@]} -eq 0 ] || end_pids 10 "${STARTED[@]}" || true
     STARTED=()
 }
 
@@ -83,7 +70,7 @@ forget() { # pid: drop one ended group from the list
 }
 
 end_group() { # pid: one program and its group, five seconds to go
-    end_pids 50 "$1"
+    end_pids 50 "$1" || true
     forget "$1"
 }
 
