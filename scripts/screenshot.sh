@@ -21,6 +21,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 # shellcheck source=scripts/form-geometry.sh
 source scripts/form-geometry.sh
+# shellcheck source=scripts/processes.sh
+source scripts/processes.sh
 # shellcheck source=scripts/private-xvfb.sh
 source scripts/private-xvfb.sh
 
@@ -64,9 +66,7 @@ work=$(mktemp -d)
 xvfb_pid=
 app_pid=
 cleanup() {
-    [ -z "$app_pid" ] || kill "$app_pid" 2>/dev/null || true
-    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
-    wait 2>/dev/null || true
+    end_pids 50 "$app_pid" "$xvfb_pid" || true
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -74,7 +74,7 @@ trap 'exit 130' INT TERM
 
 start_private_xvfb "$work" "$((1024 * scale))x$((768 * scale))x24"
 
-QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale "$program" 2>"$work/program.log" &
+QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale setsid "$program" 2>"$work/program.log" &
 app_pid=$!
 
 # The main window's caption; other windows the toolkit makes have other names or none.
