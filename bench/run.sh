@@ -19,8 +19,8 @@ RSS_AT_MS=5000
 
 # Debian packages: building the program and the reference windows, the X server, the tools.
 PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libqt6svg6
-          fonts-liberation2 fontconfig libx11-dev libxext-dev libxdamage-dev xvfb x11-utils xdotool valgrind
-          procps)
+          fonts-liberation2 fontconfig libx11-dev libxext-dev libxdamage-dev xvfb xauth xdotool
+          valgrind procps)
 
 # shellcheck source=scripts/form-geometry.sh
 source "$BENCH_DIR/../scripts/form-geometry.sh"
@@ -40,6 +40,8 @@ log() { printf '%s\n' "$*" >&2; }
 source "$BENCH_DIR/../scripts/debian-packages.sh"
 # shellcheck source=scripts/processes.sh
 source "$BENCH_DIR/../scripts/processes.sh"
+# shellcheck source=scripts/private-xvfb.sh
+source "$BENCH_DIR/../scripts/private-xvfb.sh"
 
 # ---------------------------------------------------------------- processes and clean-up
 STARTED=()   # process-group leaders started by this script
@@ -160,29 +162,10 @@ log "Building the private font cache"
 fc-cache -f >/dev/null 2>&1 || fc-cache >/dev/null
 [ -n "$(ls -A "$TMP/fontconfig")" ] || { log "the private font cache stayed empty"; exit 1; }
 
-XVFB_PID=""
-start_xvfb() {
-    local n
-    for n in $(seq 90 189); do
-        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-        setsid Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$TMP/xvfb.log" 2>&1 &
-        XVFB_PID=$!
-        STARTED+=("$XVFB_PID")
-        for _ in $(seq 100); do
-            kill -0 "$XVFB_PID" 2>/dev/null || break
-            if xdpyinfo -display ":$n" >/dev/null 2>&1; then
-                export DISPLAY=:$n
-                return 0
-            fi
-            sleep 0.1
-        done
-        end_group "$XVFB_PID"
-    done
-    log "no free display for Xvfb"
-    exit 1
-}
-start_xvfb
-log "Xvfb on $DISPLAY (pid $XVFB_PID), results in $RESULTS"
+xvfb_pid=""
+start_private_xvfb "$TMP" 1024x768x24 || { log "Xvfb did not start"; exit 1; }
+STARTED+=("$xvfb_pid")
+log "Xvfb on $DISPLAY (pid $xvfb_pid), results in $RESULTS"
 
 # ---------------------------------------------------------------- one program
 record() { printf '%s\t%s\t%s\t%s\n' "$1" "$2" "$3" "$4" >>"$RAW"; }
@@ -209,10 +192,10 @@ field() { sed -n "s/^$1=//p" "$OUT" | head -n1; }
 
 idle_phase() { # round, program, child pid, metric suffix
     local k0 t0 k1 t1 c x
-    cpu_threads "$3" >"$TMP/c0" && cpu_threads "$XVFB_PID" >"$TMP/x0"
+    cpu_threads "$3" >"$TMP/c0" && cpu_threads "$xvfb_pid" >"$TMP/x0"
     k0=$(cpu_ticks "$3") t0=$(now_ns)
     nap "$IDLE_SECONDS"
-    cpu_threads "$3" >"$TMP/c1" && cpu_threads "$XVFB_PID" >"$TMP/x1"
+    cpu_threads "$3" >"$TMP/c1" && cpu_threads "$xvfb_pid" >"$TMP/x1"
     k1=$(cpu_ticks "$3" 2>/dev/null || true) t1=$(now_ns)
     if ! kill -0 "$3" 2>/dev/null || [ -z "$k1" ]; then
         log "  $2 ended by itself during the $4 idle period ($(grep '^exit=' "$OUT" || echo 'exit unknown')); no $4 figure"
