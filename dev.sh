@@ -16,12 +16,13 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools
 # xvfb-run for the headless form of the run command (xauth is only recommended by xvfb); and
 # Qt's translations of its own texts (an edit field's context menu) in the user's language.
 RUN_PACKAGES=(qt6-wayland libcanberra0 sound-theme-freedesktop xvfb xauth qt6-translations-l10n)
+# The tests' own, on top of the run packages (whose xvfb and qt6-wayland they use too).
 # llvm brings llvm-symbolizer: the sanitizers name functions in their reports with it, and the
 # leak suppressions for libraries match on those names.
 TEST_PACKAGES=(googletest libgtest-dev locales-all clang libclang-rt-14-dev llvm
                desktop-file-utils appstream groff-base
-               xvfb openbox xdotool dbus-daemon dbus-bin at-spi2-core python3 python3-xlib
-               weston qt6-wayland qt6-gtk-platformtheme libfaketime python3-pyatspi orca)
+               openbox xdotool dbus-daemon dbus-bin at-spi2-core python3 python3-xlib
+               weston qt6-gtk-platformtheme libfaketime python3-pyatspi orca)
 
 usage() { echo "usage: $0 run|test" >&2; exit 2; }
 [ $# -ge 1 ] || usage

@@ -17,8 +17,9 @@ ROUNDS=${ROUNDS:-5}
 IDLE_SECONDS=${IDLE_SECONDS:-30}
 RSS_AT_MS=5000
 
-# Debian packages: building the program and the reference windows, the X server, the tools.
-PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libqt6svg6
+# Debian packages: building the program (the build packages of dev.sh) and the reference
+# windows, the X server, the tools.
+PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
           fonts-liberation2 fontconfig libx11-dev libxext-dev libxdamage-dev xvfb xauth xdotool
           valgrind procps)
 
