@@ -17,11 +17,13 @@
 #    can. The package holds exactly the expected files, the installed ones are the sources',
 #    desktop-file-validate and `appstreamcli validate` accept them, and hardening-check finds
 #    the protections of Debian 12 in /usr/bin/tema12.
-# 4. The menu entry's Exec line starts the program on a private Xvfb, in a clean environment:
-#    its window maps, belongs to the process started, and the process keeps running for a
-#    second. Every file it maps then (libraries, Qt's plugins, fonts) belongs to a package that
-#    the Depends and Recommends bring in, and every package that debian/control's Depends names
-#    beside the shared libraries owns one of them. That one process is then ended by its id.
+# 4. The menu entry's Exec line starts the program on a private Xvfb, in a clean environment
+#    whose session bus address fails at once (so that no bus is started for it): its window
+#    maps, belongs to the process started, and the process keeps running for a second. Every
+#    file it maps then (libraries, Qt's plugins, fonts) belongs to a package that the Depends
+#    and Recommends bring in, and every package that debian/control's Depends names beside the
+#    shared libraries owns one of them. That one process, leading a process group of
+#    its own, is then ended by its id and must end within 5 s of TERM.
 # 5. `apt-get purge tema12`, and of the packages its install brought in, those nothing else
 #    needs; none of the package's files is left, nor any directory it brought that no other
 #    package holds, nor its entry in dpkg's database.
@@ -54,6 +56,8 @@ done
 
 # shellcheck source=scripts/debian-packages.sh
 source scripts/debian-packages.sh
+# shellcheck source=scripts/processes.sh
+source scripts/processes.sh
 # shellcheck source=scripts/private-xvfb.sh
 source scripts/private-xvfb.sh
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -130,9 +134,7 @@ remove_package() {
     fi
 }
 cleanup() {
-    if [ -n "$app_pid" ]; then kill "$app_pid" 2>/dev/null || true; fi
-    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
-    wait 2>/dev/null || true
+    end_pids 50 "$app_pid" "$xvfb_pid" || true
     if $installed; then remove_package >/dev/null || true; fi
     rm -rf "$work"
 }
@@ -243,8 +245,12 @@ resolved=$(env PATH="$session_path" sh -c 'command -v "$1"' sh "${command[0]}" |
 start_private_xvfb "$work"
 mkdir -m 700 "$work/runtime"
 mkdir "$work/home"
-env -i PATH="$session_path" HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" LANG=C.UTF-8 \
-    DISPLAY="$DISPLAY" XAUTHORITY="$XAUTHORITY" "${command[@]}" >"$work/program.log" 2>&1 &
+# A session bus address that fails at once: without one, D-Bus would start a bus of its own
+# for the program (dbus-launch), which would outlive it. setsid: the program leads a process
+# group of its own, ended as a whole.
+setsid env -i PATH="$session_path" HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" LANG=C.UTF-8 \
+    DISPLAY="$DISPLAY" XAUTHORITY="$XAUTHORITY" DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus" \
+    "${command[@]}" >"$work/program.log" 2>&1 &
 app_pid=$!
 window=
 for _ in $(seq 100); do
@@ -286,13 +292,13 @@ for package in $(control_field Depends | package_names); do
 done
 echo "the ${#mapped[@]} files tema12 maps come with packages the .deb brings in"
 
-kill "$app_pid"
-wait "$app_pid" 2>/dev/null || true
-! kill -0 "$app_pid" 2>/dev/null || fail "tema12 (process $app_pid) did not end"
+if ! end_pids 50 "$app_pid"; then
+    pid=$app_pid app_pid= # killed and reaped: its id may belong to another process now
+    fail "tema12 (process $pid) did not end within 5 s of TERM"
+fi
 echo "ended process $app_pid by its id"
 app_pid=
-kill "$xvfb_pid"
-wait "$xvfb_pid" 2>/dev/null || true
+end_pids 50 "$xvfb_pid" || true
 xvfb_pid=
 
 step "remove"
