@@ -183,14 +183,18 @@ echo "lintian: $(grep -c '^[EWIPXO]: ' "$work/lintian.txt" || true) tags, exit s
 
 step "dependencies"
 dpkg-deb --field "$deb" Depends Recommends
-apt_updated=false
-for package in $(dpkg-deb --field "$deb" Recommends | package_names); do
-    if ! apt-cache show "$package" >/dev/null 2>&1 && ! $apt_updated; then
-        as_root apt-get update -q >/dev/null
-        apt_updated=true
-    fi
-    apt-cache show "$package" >/dev/null 2>&1 || fail "Recommends names $package, which apt does not know"
-done
+unknown_to_apt() { # package...: those apt has no record of, one a line
+    local package
+    for package in "$@"; do apt-cache show "$package" >/dev/null 2>&1 || echo "$package"; done
+}
+mapfile -t recommended < <(dpkg-deb --field "$deb" Recommends | package_names)
+mapfile -t unknown < <(unknown_to_apt "${recommended[@]}")
+if [ ${#unknown[@]} -gt 0 ]; then
+    # Perhaps only apt's lists are old: those are asked about again after an update.
+    as_root apt-get update -q >/dev/null
+    mapfile -t unknown < <(unknown_to_apt "${unknown[@]}")
+fi
+[ ${#unknown[@]} -eq 0 ] || fail "Recommends names ${unknown[*]}, which apt does not know"
 echo "apt knows every recommended package"
 
 step "install"
@@ -220,14 +224,13 @@ desktop-file-validate "$desktop_file" | tee "$work/desktop-file-validate.txt"
 appstreamcli validate --no-net "/usr/share/metainfo/$app_id.metainfo.xml"
 
 step "hardening-check /usr/bin/tema12"
-hardening-check /usr/bin/tema12 || true
 # Two answers are Debian 12's and not the package's; its own programs (desktop-file-validate,
 # say) get the same. Fortify Source: the only fortifiable calls in the binary are memcpy,
 # memmove and memset with sizes known at run time alone, so none can be checked, while blhc
 # has seen -D_FORTIFY_SOURCE=2 on every compile. Control flow integrity: Debian 12's C start
 # files carry no IBT/SHSTK property, so no program linked there gets it. The other protections
-# must all be there.
-hardening-check --quiet --nofortify --nocfprotection /usr/bin/tema12 ||
+# must all be there. hardening-check still prints those two, a failing one marked "(ignored)".
+hardening-check --nofortify --nocfprotection /usr/bin/tema12 ||
     fail "hardening-check finds a protection missing"
 
 step "start it from its menu entry on a private X server"
