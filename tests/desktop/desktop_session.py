@@ -68,6 +68,16 @@ def wait_until(predicate, seconds, what):
         time.sleep(POLL_SECONDS)
 
 
+def read_text(path):
+    """What a text file holds (UTF-8, a byte that is no UTF-8 replaced); "" while there is no
+    such file."""
+    try:
+        with open(path, encoding="utf-8", errors="replace") as f:
+            return f.read()
+    except FileNotFoundError:
+        return ""
+
+
 def _own_group_dying_with_parent():
     # Runs in the child between fork and exec: a process group of its own, so that whatever it
     # starts in turn ends with it, and SIGKILL should the test process die first.
@@ -133,8 +143,7 @@ class Program:
 
     def output(self):
         """Everything the program wrote to its standard output and error so far."""
-        with open(self.output_path, encoding="utf-8", errors="replace") as f:
-            return f.read()
+        return read_text(self.output_path)
 
     def running(self):
         return self.process.poll() is None
@@ -257,7 +266,7 @@ class DesktopSession:
         caller instead, and only its standard error goes to the log."""
         full_env = self.base_environment()
         full_env.update(env or {})
-        log = open(self.path((log_name or os.path.basename(argv[0])) + ".log"), "ab")
+        log = open(self.log_path(log_name or os.path.basename(argv[0])), "ab")
         try:
             process = subprocess.Popen(argv, env=full_env,
                                        stdin=subprocess.PIPE if pipes else subprocess.DEVNULL,
@@ -276,13 +285,14 @@ class DesktopSession:
         """Ends a helper process of the session before the session ends, by its process group."""
         _end_group(process)
 
+    def log_path(self, name):
+        """The file a helper process of the session writes to, by the name of its executable (or
+        the log_name it was spawned with)."""
+        return self.path(name + ".log")
+
     def log(self, name):
         """What a helper process of the session wrote, by the name of its executable."""
-        try:
-            with open(self.path(name + ".log"), encoding="utf-8", errors="replace") as f:
-                return f.read()
-        except FileNotFoundError:
-            return ""
+        return read_text(self.log_path(name))
 
     def _read_line(self, fd, what):
         # The servers say they are ready by writing one line (a display number, a bus address).

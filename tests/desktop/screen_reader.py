@@ -16,7 +16,7 @@ import os
 import re
 import time
 
-from desktop_session import SessionError, wait_until
+from desktop_session import SessionError, read_text, wait_until
 
 START_SECONDS = 30
 
@@ -60,11 +60,7 @@ class ScreenReader:
         self.session.end(self.process)
 
     def log(self):
-        try:
-            with open(self.log_path, encoding="utf-8", errors="replace") as f:
-                return f.read()
-        except FileNotFoundError:
-            return ""
+        return read_text(self.log_path)
 
     def focus_changes(self):
         """Every focus change Orca logged so far, in order, with what it said at each."""
