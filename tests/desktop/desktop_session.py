@@ -68,6 +68,21 @@ def wait_until(predicate, seconds, what):
         time.sleep(POLL_SECONDS)
 
 
+def wait_while_running(process, what, predicate, seconds, log_path=None):
+    """Polls predicate as wait_until does, as long as the process runs. SessionError, with what
+    the process wrote to log_path, once it has ended or after seconds; what says what did not
+    happen ("openbox did not take the screen")."""
+    def running():
+        if process.poll() is not None:
+            raise SessionError(f"{what}: its process ended with status {process.returncode}")
+        return predicate()
+    try:
+        return wait_until(running, seconds, what)
+    except SessionError as e:
+        written = read_text(log_path) if log_path else ""
+        raise SessionError(f"{e}; it wrote:\n{written}" if written else str(e)) from None
+
+
 def read_text(path):
     """What a text file holds (UTF-8, a byte that is no UTF-8 replaced); "" while there is no
     such file."""
@@ -145,20 +160,11 @@ class Program:
         """Everything the program wrote to its standard output and error so far."""
         return read_text(self.output_path)
 
-    def running(self):
-        return self.process.poll() is None
-
     def wait_for_window(self, seconds=SERVER_START_SECONDS):
         """The program's mapped top-level window (an Xlib window) once it is on the screen."""
-        def mapped():
-            if not self.running():
-                raise SessionError(f"the program ended with status {self.process.returncode} "
-                                   f"before showing a window:\n{self.output()}")
-            return self.session.mapped_window_of(self.pid)
-        try:
-            return wait_until(mapped, seconds, "the program showed no window")
-        except SessionError as e:
-            raise SessionError(f"{e}; it wrote:\n{self.output()}") from None
+        return wait_while_running(self.process, "the program showed no window",
+                                  lambda: self.session.mapped_window_of(self.pid), seconds,
+                                  self.output_path)
 
     def close(self, seconds=SERVER_START_SECONDS):
         """Asks the window to close, as the title bar's close button does; the exit status."""
@@ -342,22 +348,16 @@ class DesktopSession:
 
     def _start_window_manager(self):
         process = self.spawn(["openbox", "--sm-disable"])
-
-        def managing():
-            if process.poll() is not None:
-                raise SessionError(f"openbox ended with status {process.returncode}")
-            return self.window_manager_name()
-        wait_until(managing, SERVER_START_SECONDS, "openbox did not take the screen")
+        log_path = self.log_path("openbox")
+        wait_while_running(process, "openbox did not take the screen", self.window_manager_name,
+                           SERVER_START_SECONDS, log_path)
         # openbox names itself before it has finished starting, and a window mapped meanwhile
         # stays unmapped for good. Windows of the session's own are mapped until one is framed:
         # then the manager maps what it is asked to.
         screen = self.x.screen()
-        deadline = time.monotonic() + SERVER_START_SECONDS
-        while not self._framed_by_window_manager(screen):
-            if process.poll() is not None:
-                raise SessionError(f"openbox ended with status {process.returncode}")
-            if time.monotonic() >= deadline:
-                raise SessionError(f"openbox framed no window within {SERVER_START_SECONDS} s")
+        wait_while_running(process, "openbox framed no window",
+                           lambda: self._framed_by_window_manager(screen), SERVER_START_SECONDS,
+                           log_path)
 
     def _framed_by_window_manager(self, screen, seconds=0.25):
         """Whether a window mapped now is framed (reparented) within seconds."""
@@ -391,12 +391,9 @@ class DesktopSession:
             raise SessionError("at-spi-bus-launcher is not installed (Debian package "
                                "at-spi2-core): no accessibility bus")
         process = self.spawn([launcher, "--launch-immediately"])
-
-        def address():
-            if process.poll() is not None:
-                raise SessionError(f"at-spi-bus-launcher ended with status {process.returncode}")
-            return self.accessibility_bus_address()
-        wait_until(address, SERVER_START_SECONDS, "the accessibility bus did not answer")
+        wait_while_running(process, "the accessibility bus did not answer",
+                           self.accessibility_bus_address, SERVER_START_SECONDS,
+                           self.log_path("at-spi-bus-launcher"))
         self.set_accessibility_enabled(True)
 
     def dbus_send(self, *args, bus=None):

@@ -16,7 +16,7 @@ import os
 import re
 import time
 
-from desktop_session import SessionError, read_text, wait_until
+from desktop_session import SessionError, read_text, wait_while_running
 
 START_SECONDS = 30
 
@@ -80,15 +80,13 @@ class ScreenReader:
         """The first focus change to [role | name] after the first `after` changes, once Orca
         has finished presenting it (its next log entries have been written)."""
         def found():
-            if self.process.poll() is not None:
-                raise SessionError(f"Orca ended with status {self.process.returncode}:\n"
-                                   f"{self.session.log('orca')}")
             for change in self.focus_changes()[after:]:
                 if change.role == role and change.name == name:
                     return change
             return None
         try:
-            index = wait_until(found, seconds, f"Orca did not move to [{role} | {name}]").index
+            index = wait_while_running(self.process, f"Orca did not move to [{role} | {name}]",
+                                       found, seconds, self.session.log_path("orca")).index
         except SessionError as e:
             raise SessionError(f"{e}; it moved to {self.focus_changes()[after:]}") from None
         # What Orca says at a focus change is logged right after it; give it a moment.

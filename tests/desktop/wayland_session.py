@@ -32,7 +32,7 @@ import threading
 import time
 
 from desktop_session import (DesktopSession, Picture, SessionError, SERVER_START_SECONDS,
-                             POLL_SECONDS, wait_until)
+                             POLL_SECONDS, wait_while_running)
 
 _HEADER = struct.Struct("<II")  # object id; message size << 16 | opcode
 _SHM_FORMATS_32_BIT = (0, 1)    # ARGB8888 and XRGB8888: blue, green, red, alpha in memory
@@ -349,14 +349,10 @@ class WaylandSession(DesktopSession):
                               "--no-config", "--idle-time=0", "--debug", "--use-pixman",
                               f"--width={self.width}", f"--height={self.height}"])
         path = os.path.join(self.path("runtime"), name)
-
-        def answering():
-            if process.poll() is not None:
-                raise SessionError(f"weston ended with status {process.returncode}:\n"
-                                   f"{self.log('weston')}")
-            return os.path.exists(path) and wayland_roundtrip(path, seconds=1)
         try:
-            wait_until(answering, SERVER_START_SECONDS, "weston did not answer on its socket")
+            wait_while_running(process, "weston did not answer on its socket",
+                               lambda: os.path.exists(path) and wayland_roundtrip(path, seconds=1),
+                               SERVER_START_SECONDS, self.log_path("weston"))
         except SessionError as e:
             raise SessionError(f"no Wayland compositor for the desktop tests (Debian package "
                                f"weston): {e}") from None
