@@ -543,6 +543,11 @@ class DesktopSession:
         return result.stdout
 
 
+class RefusedRequest(SessionError):
+    """The accessibility reader answered, but could not do what it was asked: no such program
+    or node on the bus (yet), or an error of the bus."""
+
+
 class AccessibilityReader:
     """The session's programs as a screen reader reads them from the accessibility bus: their
     tree of accessible objects, their actions and the events they send. The reading is done by
@@ -569,7 +574,8 @@ class AccessibilityReader:
         self.session = session
 
     def request(self, op, **fields):
-        """Sends one request; its answer, or SessionError with the reader's own message."""
+        """Sends one request; its answer. RefusedRequest with the reader's own message when it
+        answers that it could not do it; SessionError when it gives no answer."""
         if self.process.poll() is not None:
             raise SessionError(f"the accessibility reader ended:\n{self.session.log('atspi_reader')}")
         line = json.dumps(dict(op=op, **fields), ensure_ascii=False) + "\n"
@@ -582,7 +588,7 @@ class AccessibilityReader:
                                f"{self.session.log('atspi_reader')}")
         reply = json.loads(answer)
         if not reply.pop("ok"):
-            raise SessionError(f"accessibility reader, {op} {fields}: {reply['error']}")
+            raise RefusedRequest(f"accessibility reader, {op} {fields}: {reply['error']}")
         return reply
 
     def tree(self, pid, path=(), depth=-1):
@@ -591,14 +597,16 @@ class AccessibilityReader:
         return self.request("tree", pid=pid, path=list(path), depth=depth)["node"]
 
     def wait_for_tree(self, pid, seconds=SERVER_START_SECONDS):
-        """The program's tree once its window is on the bus."""
-        def window():
+        """The program's tree once its window is on the bus. Until then the reader answers
+        that the program is not there, or shows it without a window; a reader that fails
+        otherwise fails the wait at once."""
+        def window_shown():
             try:
-                root = self.tree(pid)
-            except SessionError:
+                return self.tree(pid, depth=1).get("children")
+            except RefusedRequest:
                 return None
-            return root if root.get("children") else None
-        return wait_until(window, seconds, "the program's window did not appear on the bus")
+        wait_until(window_shown, seconds, "the program's window did not appear on the bus")
+        return self.tree(pid)
 
     def action(self, pid, path, name):
         """Does the action of that name of the node at path."""
