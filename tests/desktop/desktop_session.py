@@ -398,15 +398,17 @@ class DesktopSession:
 
     def dbus_send(self, *args, bus=None):
         """Runs dbus-send on the session bus (or the given address); its output."""
-        env = self.base_environment()
-        result = subprocess.run(["dbus-send", f"--bus={bus or self.bus_address}",
-                                 "--print-reply", *args], env=env, capture_output=True, text=True,
-                                timeout=SERVER_START_SECONDS)
-        return result.stdout if result.returncode == 0 else None
+        return self._run_tool("dbus-send", f"--bus={bus or self.bus_address}", "--print-reply",
+                              *args)
 
     def accessibility_bus_address(self):
-        reply = self.dbus_send("--dest=org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus.GetAddress")
-        if not reply or '"' not in reply:
+        """The accessibility bus's address, or None while the session bus has none to give."""
+        try:
+            reply = self.dbus_send("--dest=org.a11y.Bus", "/org/a11y/bus",
+                                   "org.a11y.Bus.GetAddress")
+        except SessionError:  # no one holds the bus's name yet
+            return None
+        if '"' not in reply:
             return None
         return reply.split('"')[1]
 
@@ -416,7 +418,8 @@ class DesktopSession:
 
     def set_accessibility_enabled(self, enabled):
         """Says on the session bus that assistive technology listens (or no longer does), as a
-        screen reader's start does; toolkits then talk to the accessibility bus."""
+        screen reader's start does; toolkits then talk to the accessibility bus. SessionError
+        when the bus does not take it."""
         self.dbus_send("--dest=org.a11y.Bus", "/org/a11y/bus",
                        "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status",
                        "string:IsEnabled", f"variant:boolean:{'true' if enabled else 'false'}")
@@ -535,11 +538,18 @@ class DesktopSession:
 
     def xdotool(self, *args):
         """Runs xdotool on the session's display (keys, clicks, pointer moves); its output."""
-        result = subprocess.run(["xdotool", *[str(a) for a in args]],
-                                env=self.base_environment(), capture_output=True, text=True,
+        return self._run_tool("xdotool", *args)
+
+    def _run_tool(self, *argv, env=None):
+        """Runs a command of the session to its end, in the session's environment plus env; its
+        output, or SessionError with its error output when it fails."""
+        full_env = self.base_environment()
+        full_env.update(env or {})
+        argv = [str(a) for a in argv]
+        result = subprocess.run(argv, env=full_env, capture_output=True, text=True,
                                 timeout=SERVER_START_SECONDS)
         if result.returncode != 0:
-            raise SessionError(f"xdotool {' '.join(map(str, args))}: {result.stderr.strip()}")
+            raise SessionError(f"{' '.join(argv)}: {result.stderr.strip()}")
         return result.stdout
 
 

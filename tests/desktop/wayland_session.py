@@ -27,7 +27,6 @@ import re
 import select
 import socket
 import struct
-import subprocess
 import threading
 import time
 
@@ -383,13 +382,8 @@ class WaylandSession(DesktopSession):
 
     def scene_graph(self):
         """weston's own description of its outputs, layers and views."""
-        env = self.base_environment()
-        env["WAYLAND_DISPLAY"] = self.compositor_socket
-        result = subprocess.run(["weston-debug", "scene-graph"], env=env, capture_output=True,
-                                text=True, timeout=SERVER_START_SECONDS)
-        if result.returncode != 0:
-            raise SessionError(f"weston-debug scene-graph: {result.stderr.strip()}")
-        return result.stdout
+        return self._run_tool("weston-debug", "scene-graph",
+                              env={"WAYLAND_DISPLAY": self.compositor_socket})
 
     def toplevel_views(self):
         """The top-level windows weston shows, as Views."""
