@@ -207,6 +207,8 @@ class DesktopSession:
     def __enter__(self):
         self._dir = tempfile.mkdtemp(prefix="tema12-desktop-")
         try:
+            for private in ("home", "runtime"):  # see base_environment
+                os.mkdir(self.path(private), mode=0o700)
             self._start_display()
             if self.want_session_bus:
                 self._start_session_bus()
@@ -248,10 +250,7 @@ class DesktopSession:
                             "AT_SPI_BUS_ADDRESS", "XAUTHORITY", "QT_QPA_PLATFORM",
                             "QT_QPA_PLATFORMTHEME", "XDG_SESSION_TYPE", "XDG_CURRENT_DESKTOP")}
         home = self.path("home")
-        runtime = self.path("runtime")
-        for d in (home, runtime):
-            os.makedirs(d, mode=0o700, exist_ok=True)
-        env.update(HOME=home, XDG_RUNTIME_DIR=runtime,
+        env.update(HOME=home, XDG_RUNTIME_DIR=self.path("runtime"),
                    XDG_CONFIG_HOME=os.path.join(home, ".config"),
                    XDG_CACHE_HOME=os.path.join(home, ".cache"))
         if self.display_name:

@@ -343,7 +343,6 @@ class WaylandSession(DesktopSession):
 
     def _start_display(self):
         name = f"weston-{os.getpid()}"
-        self.base_environment()  # makes the runtime directory
         process = self.spawn(["weston", "--backend=headless-backend.so", f"--socket={name}",
                               "--no-config", "--idle-time=0", "--debug", "--use-pixman",
                               f"--width={self.width}", f"--height={self.height}"])
