@@ -104,6 +104,10 @@ def _own_group_dying_with_parent():
 def _group_alive(group):
     """Whether a process of the group still runs; a zombie, dead and waiting for its parent to
     collect it, does not count."""
+    try:
+        os.killpg(group, 0)
+    except ProcessLookupError:
+        return False  # no process of the group at all, not even a zombie
     for entry in os.listdir("/proc"):
         if not entry.isdigit():
             continue
@@ -133,16 +137,21 @@ def _end_group(process):
 
 def _signal_group_until_ended(process):
     group = process.pid  # the leader of its own group, see _own_group_dying_with_parent
+
+    def ended():
+        # Once the leader has been collected (Program.wait does so), its id may be given to a
+        # new process unless a member of its group is still there: a group of which nothing
+        # runs any more is not signalled at all.
+        return process.poll() is not None and not _group_alive(group)
     for sig in (signal.SIGTERM, signal.SIGKILL):
+        if ended():
+            return
         try:
             os.killpg(group, sig)
         except ProcessLookupError:
             break
         deadline = time.monotonic() + END_GRACE_SECONDS
-        while time.monotonic() < deadline:
-            process.poll()
-            if process.returncode is not None and not _group_alive(group):
-                return
+        while not ended() and time.monotonic() < deadline:
             time.sleep(POLL_SECONDS)
     process.poll()
 
