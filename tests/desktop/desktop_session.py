@@ -7,8 +7,8 @@
         assert program.close() == 0
 
 A session is a private X server (Xvfb on a free display, found with -displayfd), a private
-session bus, as every desktop session has (session_bus=False leaves it out), optionally the
-openbox window manager and the accessibility bus on the session bus. Everything it
+session bus, as every desktop session has, and optionally the openbox window manager and the
+accessibility bus on the session bus. Everything it
 starts runs in a process group of its own and is ended by that group's id when the session
 closes, also when a test fails; a test that runs past its time limit raises in the test, so the
 same clean-up runs. Each started process also dies with the test process, should that be killed.
@@ -125,8 +125,6 @@ def _group_alive(group):
 
 def _end_group(process):
     """Ends a process started by the session and all it started, by its process group id."""
-    if process is None:
-        return
     try:
         _signal_group_until_ended(process)
     finally:
@@ -192,18 +190,13 @@ class Program:
 
 
 class DesktopSession:
-    """Xvfb, optionally openbox, a session bus and the accessibility bus; see the module."""
+    """Xvfb and a session bus, optionally openbox and the accessibility bus; see the module."""
 
-    def __init__(self, width=1280, height=1024, window_manager=False, accessibility=False,
-                 session_bus=True):
+    def __init__(self, width=1280, height=1024, window_manager=False, accessibility=False):
         self.width = width
         self.height = height
         self.want_window_manager = window_manager
         self.want_accessibility = accessibility
-        # Without a bus of its own a Qt program starts one through dbus-launch, which outlives
-        # it by seconds, or, where dbus-launch is missing, leaks what libdbus made for it; the
-        # window manager and the accessibility bus need one anyway.
-        self.want_session_bus = session_bus or window_manager or accessibility
         self.display_name = None
         self.bus_address = None
         self.x = None  # an Xlib connection for the test's own questions
@@ -219,8 +212,10 @@ class DesktopSession:
             for private in ("home", "runtime"):  # see base_environment
                 os.mkdir(self.path(private), mode=0o700)
             self._start_display()
-            if self.want_session_bus:
-                self._start_session_bus()
+            # Without a bus of its own a Qt program starts one through dbus-launch, which
+            # outlives it by seconds, or, where dbus-launch is missing, leaks what libdbus made
+            # for it; the window manager and the accessibility bus need one anyway.
+            self._start_session_bus()
             if self.want_window_manager:
                 self._start_window_manager()
             if self.want_accessibility:
@@ -333,10 +328,7 @@ class DesktopSession:
                 os.close(write_end)
 
     def _start_display(self):
-        # The display server; a session of another kind (wayland_session) starts its own.
-        self._start_x_server()
-
-    def _start_x_server(self):
+        # The X server; a session of another kind (wayland_session) starts its own display.
         try:
             number = self._start_reporting(
                 ["Xvfb", "-displayfd", "{fd}", "-screen", "0", f"{self.width}x{self.height}x24",

@@ -334,7 +334,7 @@ _BOX = re.compile(r"\((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\)")
 
 
 class WaylandSession(DesktopSession):
-    """weston's headless compositor, optionally the session and accessibility buses."""
+    """weston's headless compositor and a session bus, optionally the accessibility bus."""
 
     def __init__(self, width=1280, height=1024, accessibility=False):
         super().__init__(width, height, window_manager=False, accessibility=accessibility)
