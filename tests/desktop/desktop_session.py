@@ -622,11 +622,6 @@ class AccessibilityReader:
         """Does the action of that name of the node at path."""
         return self.request("action", pid=pid, path=list(path), name=name)["done"]
 
-    def text(self, pid, path):
-        """(text, caret offset) of the node at path."""
-        reply = self.request("text", pid=pid, path=list(path))
-        return reply["text"], reply["caret"]
-
     def listen(self, *types):
         """Collects from now on the events of these AT-SPI types ("object:state-changed:focused",
         "focus:", ...)."""

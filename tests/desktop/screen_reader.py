@@ -45,7 +45,7 @@ class FocusChange:
 
 
 class ScreenReader:
-    def __init__(self, session, env=None):
+    def __init__(self, session):
         self.session = session
         self.log_path = session.path("orca-debug.log")
         prefs = session.path("orca-prefs")
@@ -53,7 +53,7 @@ class ScreenReader:
         launcher = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca_launcher.py")
         self.process = session.spawn(
             ["/usr/bin/python3", "-B", launcher, "--debug-file", self.log_path, "-u", prefs,
-             "-d", "speech", "-d", "braille"], env=env, log_name="orca")
+             "-d", "speech", "-d", "braille"], log_name="orca")
 
     def end(self):
         """Ends Orca, before its session ends."""
