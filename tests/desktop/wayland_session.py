@@ -28,14 +28,12 @@ import select
 import socket
 import struct
 import threading
-import time
 
 from desktop_session import (DesktopSession, Picture, SessionError, SERVER_START_SECONDS,
-                             POLL_SECONDS, wait_while_running)
+                             wait_while_running)
 
 _HEADER = struct.Struct("<II")  # object id; message size << 16 | opcode
 _SHM_FORMATS_32_BIT = (0, 1)    # ARGB8888 and XRGB8888: blue, green, red, alpha in memory
-_FRAMES_KEPT = 8
 
 
 def wayland_roundtrip(path, seconds=SERVER_START_SECONDS):
@@ -85,7 +83,7 @@ class _Client:
         self.xdg_surfaces = {}  # xdg_surface id -> wl_surface id
         self.toplevels = {}     # xdg_toplevel id -> xdg_surface id
         self.titles = {}        # xdg_toplevel id -> title
-        self.frames = {}        # xdg_toplevel id -> deque of (time, Picture of the whole buffer)
+        self.last_frames = {}   # xdg_toplevel id -> Picture of the whole buffer last committed
         self.requests = b""
         self.fds = collections.deque()  # descriptors of requests not yet read
         self.events = b""
@@ -131,7 +129,7 @@ class _Client:
             self.interfaces[toplevel] = "xdg_toplevel"
             self.toplevels[toplevel] = obj
         elif interface == "xdg_toplevel" and opcode == 0:  # destroy
-            for table in (self.toplevels, self.titles, self.frames):
+            for table in (self.toplevels, self.titles, self.last_frames):
                 table.pop(obj, None)
         elif interface == "xdg_toplevel" and opcode == 2:  # set_title
             self.titles[obj] = _string(payload, 0)[0]
@@ -157,8 +155,7 @@ class _Client:
             picture = self._picture(self.attached.pop(surface))
             for toplevel, xdg_surface in self.toplevels.items():
                 if self.xdg_surfaces.get(xdg_surface) == surface and picture is not None:
-                    frames = self.frames.setdefault(toplevel, collections.deque(maxlen=_FRAMES_KEPT))
-                    frames.append((time.monotonic(), picture))
+                    self.last_frames[toplevel] = picture
 
     def _picture(self, buffer):
         if buffer not in self.buffers:
@@ -291,13 +288,14 @@ class WaylandProxy:
         with self._lock:
             return [client.titles.get(toplevel) for client, toplevel in self._toplevels_of(pid)]
 
-    def frames_of(self, pid, title):
-        """The last frames (time, Picture) the process committed to its window of that title."""
+    def last_frame(self, pid, title):
+        """The last frame (a Picture) the process committed to its window of that title, or
+        None."""
         with self._lock:
             for client, toplevel in self._toplevels_of(pid):
                 if client.titles.get(toplevel) == title:
-                    return list(client.frames.get(toplevel, ()))
-        return []
+                    return client.last_frames.get(toplevel)
+        return None
 
     def close_window(self, pid, title):
         """Sends the process's window of that title the compositor's close event."""
@@ -408,7 +406,7 @@ class WaylandSession(DesktopSession):
         titles = self.proxy.titles_of(pid)
         for view in self.toplevel_views():
             if view.title in titles and view.opaque is not None and \
-                    self.proxy.frames_of(pid, view.title):
+                    self.proxy.last_frame(pid, view.title) is not None:
                 return view
         return None
 
@@ -422,10 +420,10 @@ class WaylandSession(DesktopSession):
 
     def window_picture(self, view, pid=None):
         """The client area of the last frame the program committed to the window."""
-        frames = self.proxy.frames_of(pid if pid is not None else self._pid_of(view), view.title)
-        if not frames:
+        picture = self.proxy.last_frame(pid if pid is not None else self._pid_of(view),
+                                        view.title)
+        if picture is None:
             raise SessionError(f"no frame of the window {view.title!r}")
-        picture = frames[-1][1]
         left, top, width, height = self.client_rect(view)
         inset_x, inset_y = left - view.position[0], top - view.position[1]
         rows = [picture.data[((inset_y + y) * picture.width + inset_x) * 4:
