@@ -323,10 +323,12 @@ class WaylandProxy:
 
 # One view of weston's scene graph: a top-level window as the compositor shows it. position and
 # opaque are (left, top, right, bottom); opaque is the client area, inside the decorations that
-# the program draws itself.
+# the program draws itself. pid is the process of the program whose window it is, as
+# mapped_window_of knows it, else None: the PID in weston's scene graph is the proxy's, which
+# is weston's client.
 View = collections.namedtuple("View", "pid title app_id position opaque")
 
-_VIEW = re.compile(r"View \d+ \(role xdg_toplevel, PID (\d+), surface ID \d+, "
+_VIEW = re.compile(r"View \d+ \(role xdg_toplevel, PID \d+, surface ID \d+, "
                    r"top-level window '(.*)' of (.*), 0x[0-9a-f]+\):$")
 _BOX = re.compile(r"\((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\)")
 
@@ -383,13 +385,13 @@ class WaylandSession(DesktopSession):
                               env={"WAYLAND_DISPLAY": self.compositor_socket})
 
     def toplevel_views(self):
-        """The top-level windows weston shows, as Views."""
+        """The top-level windows weston shows, as Views of no known process."""
         views, current = [], None
         for line in self.scene_graph().splitlines():
             line = line.strip()
             match = _VIEW.match(line)
             if match:
-                current = {"pid": int(match[1]), "title": match[2], "app_id": match[3],
+                current = {"pid": None, "title": match[1], "app_id": match[2],
                            "position": None, "opaque": None}
                 views.append(current)
             elif current is not None and line.startswith(("position:", "[opaque:")):
@@ -407,7 +409,7 @@ class WaylandSession(DesktopSession):
         for view in self.toplevel_views():
             if view.title in titles and view.opaque is not None and \
                     self.proxy.last_frame(pid, view.title) is not None:
-                return view
+                return view._replace(pid=pid)
         return None
 
     def window_title(self, view):
@@ -418,10 +420,9 @@ class WaylandSession(DesktopSession):
         left, top, right, bottom = view.opaque
         return (left, top, right - left, bottom - top)
 
-    def window_picture(self, view, pid=None):
+    def window_picture(self, view):
         """The client area of the last frame the program committed to the window."""
-        picture = self.proxy.last_frame(pid if pid is not None else self._pid_of(view),
-                                        view.title)
+        picture = self.proxy.last_frame(view.pid, view.title)
         if picture is None:
             raise SessionError(f"no frame of the window {view.title!r}")
         left, top, width, height = self.client_rect(view)
@@ -431,12 +432,6 @@ class WaylandSession(DesktopSession):
                 for y in range(height)]
         return Picture(width, height, b"".join(rows))
 
-    def _pid_of(self, view):
-        for program in self._programs:
-            if view.title in self.proxy.titles_of(program.pid):
-                return program.pid
-        raise SessionError(f"no program of the session has the window {view.title!r}")
-
     def request_close(self, view):
         """The close request a compositor sends when the title bar's close button is pressed."""
-        self.proxy.close_window(self._pid_of(view), view.title)
+        self.proxy.close_window(view.pid, view.title)
