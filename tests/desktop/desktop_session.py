@@ -381,9 +381,7 @@ class DesktopSession:
         check = self._property(root, "_NET_SUPPORTING_WM_CHECK", X.AnyPropertyType)
         if not check:
             return None
-        child = self.x.create_resource_object("window", check[0])
-        name = self._property(child, "_NET_WM_NAME", self.x.intern_atom("UTF8_STRING"))
-        return bytes(name).decode("utf-8", "replace") if name else None
+        return self.window_title(self.x.create_resource_object("window", check[0]))
 
     def _start_accessibility_bus(self):
         launcher = "/usr/libexec/at-spi-bus-launcher"
