@@ -56,8 +56,9 @@ def executable():
     return path
 
 
-def wait_until(predicate, seconds, what):
-    """Polls predicate until it gives a true value, which is returned; raises after seconds."""
+def wait_until(predicate, seconds, what, every=POLL_SECONDS):
+    """Polls predicate, every so many seconds, until it gives a true value, which is returned;
+    raises after seconds."""
     deadline = time.monotonic() + seconds
     while True:
         value = predicate()
@@ -65,7 +66,7 @@ def wait_until(predicate, seconds, what):
             return value
         if time.monotonic() >= deadline:
             raise SessionError(f"{what} within {seconds} s")
-        time.sleep(POLL_SECONDS)
+        time.sleep(every)
 
 
 def wait_while_running(process, what, predicate, seconds, log_path=None):
@@ -716,7 +717,16 @@ class Picture:
         return [self.pixel(x, y) for y in range(top, top + height)
                 for x in range(left, left + width)]
 
+    def area(self, left, top, width, height):
+        """The pixels of a rectangle, as a Picture of their own."""
+        row = self.width * 4
+        return Picture(width, height, b"".join(
+            self.data[y * row + left * 4:y * row + (left + width) * 4]
+            for y in range(top, top + height)))
+
     def __eq__(self, other):
+        if not isinstance(other, Picture):
+            return NotImplemented
         return (self.width, self.height, self.data) == (other.width, other.height, other.data)
 
     def changed_area(self, other):

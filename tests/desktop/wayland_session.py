@@ -426,11 +426,7 @@ class WaylandSession(DesktopSession):
         if picture is None:
             raise SessionError(f"no frame of the window {view.title!r}")
         left, top, width, height = self.client_rect(view)
-        inset_x, inset_y = left - view.position[0], top - view.position[1]
-        rows = [picture.data[((inset_y + y) * picture.width + inset_x) * 4:
-                             ((inset_y + y) * picture.width + inset_x + width) * 4]
-                for y in range(height)]
-        return Picture(width, height, b"".join(rows))
+        return picture.area(left - view.position[0], top - view.position[1], width, height)
 
     def request_close(self, view):
         """The close request a compositor sends when the title bar's close button is pressed."""
