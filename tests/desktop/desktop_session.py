@@ -69,6 +69,20 @@ def wait_until(predicate, seconds, what, every=POLL_SECONDS):
         time.sleep(every)
 
 
+def wait_until_steady(read, seconds, what, every):
+    """What read() gives once two readings, every so many seconds apart, agree; raises after
+    seconds."""
+    last = [object()]  # equal to no reading: the first one is always read again
+
+    def steady():
+        now = read()
+        agreed = now == last[0]
+        last[0] = now
+        return agreed
+    wait_until(steady, seconds, what, every)
+    return last[0]
+
+
 def wait_while_running(process, what, predicate, seconds, log_path=None):
     """Polls predicate as wait_until does, as long as the process runs. SessionError, with what
     the process wrote to log_path, once it has ended or after seconds; what says what did not

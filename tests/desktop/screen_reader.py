@@ -14,11 +14,12 @@ group when the session closes, like every process of the session.
 
 import os
 import re
-import time
 
-from desktop_session import SessionError, read_text, wait_while_running
+from desktop_session import SessionError, read_text, wait_until_steady, wait_while_running
 
 START_SECONDS = 30
+# How long Orca may go on writing to its log once it has moved its focus.
+SETTLE_SECONDS = 10
 
 _FOCUS = re.compile(r"ORCA: Changing locusOfFocus from .* to \[(?P<role>[^|\]]*) \| "
                     r"(?P<name>.*)\]\. Notify: (?P<notify>True|False)\s*$")
@@ -89,9 +90,8 @@ class ScreenReader:
                                        found, seconds, self.session.log_path("orca")).index
         except SessionError as e:
             raise SessionError(f"{e}; it moved to {self.focus_changes()[after:]}") from None
-        # What Orca says at a focus change is logged right after it; give it a moment.
-        size = -1
-        while size != len(self.log()):
-            size = len(self.log())
-            time.sleep(0.15)
+        # What Orca says at a focus change is logged right after it: the log is read again once
+        # it has stopped growing.
+        wait_until_steady(lambda: os.path.getsize(self.log_path), SETTLE_SECONDS,
+                          "Orca's debug log did not stop growing", every=0.15)
         return self.focus_changes()[index]

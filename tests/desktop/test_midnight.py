@@ -5,7 +5,7 @@ moved by libfaketime."""
 import time
 import unittest
 
-from desktop_session import DesktopSession, FakeClock, TimeLimit, wait_until
+from desktop_session import DesktopSession, FakeClock, TimeLimit, wait_until, wait_until_steady
 
 SECONDS_PER_DAY = 86_400
 # MonthCalendar1 in the client area: GroupBox3 at 231, 120, the calendar at 18, 111 in it.
@@ -14,16 +14,6 @@ CALENDAR = (249, 231, 191, 154)
 
 def calendar_picture(session, window):
     return session.window_picture(window).area(*CALENDAR)
-
-
-def steady_picture(session, window):
-    """The calendar once two pictures 0.2 s apart agree: the window has painted."""
-    pictures = [None]
-
-    def steady():
-        pictures.append(calendar_picture(session, window))
-        return pictures[-1] if pictures[-1] == pictures[-2] else None
-    return wait_until(steady, 15, "the calendar did not settle", every=0.2)
 
 
 def next_change(session, window, before, seconds):
@@ -44,7 +34,9 @@ class MidnightTest(unittest.TestCase):
             program = session.start_program(env={**clock.environment(), "TZ": "UTC",
                                                  "LANG": "ru_RU.UTF-8"})
             window = program.wait_for_window()
-            yesterday = steady_picture(session, window)
+            # Once two pictures 0.2 s apart agree, the window has painted.
+            yesterday = wait_until_steady(lambda: calendar_picture(session, window), 15,
+                                          "the calendar did not settle", every=0.2)
             self.assertLess(clock.now(), midnight - 1, "started too late to see midnight")
 
             today, seen = next_change(session, window, yesterday, 10)
