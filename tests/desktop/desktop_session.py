@@ -16,7 +16,8 @@ Nothing is ever ended by name: other programs called Xvfb or openbox may be some
 
 session.accessibility_reader() reads the session's accessibility bus as a screen reader does
 (AccessibilityReader: trees, actions, events; find_node picks nodes of a tree), and
-screen_reader.ScreenReader runs Orca in the session.
+screen_reader.ScreenReader runs Orca in the session. form_rect and form_centre say where the
+window description (ui/tform1.ui) puts a control, for the tests' clicks and pictures.
 
 Where a server cannot start (not installed, or it does not answer), SessionError says which and
 the test fails: these tests never pass without a desktop under them.
@@ -31,6 +32,7 @@ import signal
 import subprocess
 import tempfile
 import time
+import xml.etree.ElementTree as ElementTree
 
 from Xlib import X, display as xdisplay, error as xerror, protocol
 
@@ -54,6 +56,36 @@ def executable():
         raise SessionError("TEMA12_EXECUTABLE does not name the built tema12 executable: "
                            f"{path!r}")
     return path
+
+
+# The window description the program is built from, which places every control.
+FORM_UI = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir,
+                                        os.pardir, "ui", "tform1.ui"))
+
+
+def form_rect(name):
+    """(left, top, width, height) of a control of the window description in the window's client
+    area (at 96 dpi): its geometry, moved by the offsets of the controls it lies in; the window
+    itself stands at the origin. The tests click and read where the form puts a control."""
+    window = ElementTree.parse(FORM_UI).getroot().find("widget")
+    pending = [(window, 0, 0)]  # a widget and where its parent stands in the window
+    while pending:
+        widget, left, top = pending.pop()
+        rect = widget.find("property[@name='geometry']/rect")
+        if rect is not None:
+            x, y, width, height = (int(rect.findtext(f)) for f in ("x", "y", "width", "height"))
+            if widget is not window:
+                left, top = left + x, top + y
+            if widget.get("name") == name:
+                return left, top, width, height
+        pending += [(child, left, top) for child in widget.findall("widget")]
+    raise LookupError(f"no control {name} in {FORM_UI}")
+
+
+def form_centre(name):
+    """(x, y) of the centre of a control of the window description, as form_rect places it."""
+    left, top, width, height = form_rect(name)
+    return left + width // 2, top + height // 2
 
 
 def wait_until(predicate, seconds, what, every=POLL_SECONDS):

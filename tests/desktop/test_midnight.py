@@ -5,11 +5,11 @@ moved by libfaketime."""
 import time
 import unittest
 
-from desktop_session import DesktopSession, FakeClock, TimeLimit, wait_until, wait_until_steady
+from desktop_session import (DesktopSession, FakeClock, TimeLimit, form_rect, wait_until,
+                             wait_until_steady)
 
 SECONDS_PER_DAY = 86_400
-# MonthCalendar1 in the client area: GroupBox3 at 231, 120, the calendar at 18, 111 in it.
-CALENDAR = (249, 231, 191, 154)
+CALENDAR = form_rect("MonthCalendar1")  # in the client area
 
 
 def calendar_picture(session, window):
