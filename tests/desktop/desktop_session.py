@@ -8,10 +8,10 @@
 
 A session is a private X server (Xvfb on a free display, found with -displayfd), a private
 session bus, as every desktop session has, and optionally the openbox window manager and the
-accessibility bus on the session bus. Everything it
-starts runs in a process group of its own and is ended by that group's id when the session
-closes, also when a test fails; a test that runs past its time limit raises in the test, so the
-same clean-up runs. Each started process also dies with the test process, should that be killed.
+accessibility bus on the session bus. Everything it starts runs in a process group of its own
+and is ended by that group's id when the session closes, also when a test fails; a test that
+runs past its time limit raises in the test, so the same clean-up runs. Each started process
+also dies with the test process, should that be killed.
 Nothing is ever ended by name: other programs called Xvfb or openbox may be someone else's.
 
 session.accessibility_reader() reads the session's accessibility bus as a screen reader does
@@ -315,13 +315,18 @@ class DesktopSession:
             env["DBUS_SESSION_BUS_ADDRESS"] = self.bus_address
         return env
 
+    def _environment(self, env):
+        """The session's environment with env laid over it; a name env gives None is left out."""
+        full_env = self.base_environment()
+        full_env.update(env or {})
+        return {name: value for name, value in full_env.items() if value is not None}
+
     def spawn(self, argv, env=None, pass_fds=(), pipes=False, log_name=None):
         """Starts a helper process of the session (ended with it) in the session's environment
         plus env; its output goes to a log file of the session's directory (log_name, or the
         name of its executable). With pipes, its standard input and output are pipes to the
         caller instead, and only its standard error goes to the log."""
-        full_env = self.base_environment()
-        full_env.update(env or {})
+        full_env = self._environment(env)
         log = open(self.log_path(log_name or os.path.basename(argv[0])), "ab")
         try:
             process = subprocess.Popen(argv, env=full_env,
@@ -442,7 +447,8 @@ class DesktopSession:
         self.set_accessibility_enabled(True)
 
     def dbus_send(self, *args, bus=None):
-        """Runs dbus-send on the session bus (or the given address); its output."""
+        """Runs dbus-send on the session bus (or the given address); its output, or
+        SessionError when the bus answers with an error or cannot be reached."""
         return self._run_tool("dbus-send", f"--bus={bus or self.bus_address}", "--print-reply",
                               *args)
 
@@ -481,13 +487,10 @@ class DesktopSession:
 
     def start_program(self, env=None, args=(), argv0=None, program=None):
         """Starts the program (the built executable, or program) with the session's environment
-        plus env; argv0 replaces the name it is given as its first argument."""
+        plus env (where a name given None is left out); argv0 replaces the name it is given as
+        its first argument."""
         path = program or executable()
-        full_env = self.base_environment()
-        full_env.update(env or {})
-        for name, value in list(full_env.items()):
-            if value is None:
-                del full_env[name]
+        full_env = self._environment(env)
         output_path = self.path(f"program-{len(self._programs)}.log")
         with open(output_path, "wb") as log:
             process = subprocess.Popen([argv0 or path, *args], executable=path, env=full_env,
@@ -588,10 +591,8 @@ class DesktopSession:
     def _run_tool(self, *argv, env=None):
         """Runs a command of the session to its end, in the session's environment plus env; its
         output, or SessionError with its error output when it fails."""
-        full_env = self.base_environment()
-        full_env.update(env or {})
         argv = [str(a) for a in argv]
-        result = subprocess.run(argv, env=full_env, capture_output=True, text=True,
+        result = subprocess.run(argv, env=self._environment(env), capture_output=True, text=True,
                                 timeout=SERVER_START_SECONDS)
         if result.returncode != 0:
             raise SessionError(f"{' '.join(argv)}: {result.stderr.strip()}")

@@ -9,7 +9,7 @@ from wayland_session import WaylandSession
 
 CAPTION = "Тема 12. Окна диалога и управляющие элементы."
 # Label2, the clock, where the window description puts it; it grows to the right with the
-# time's text, which 90 pixels hold.
+# time's text, for which 90 pixels are allowed.
 CLOCK_LEFT, CLOCK_TOP, _, CLOCK_HEIGHT = form_rect("Label2")
 CLOCK = (CLOCK_LEFT, CLOCK_TOP, 90, CLOCK_HEIGHT)
 
