@@ -8,7 +8,6 @@ Requests ("op" and its fields; every answer has "ok", and "error" when ok is fal
     tree     pid, path=[], depth=-1  the node at path under the program's application object,
                                      with its descendants
     action   pid, path, name         does the node's action of that name
-    text     pid, path               the node's text (Text interface) and caret offset
     listen   types=[...]             starts collecting events of those AT-SPI types
     events   wait=0, type=None, count=1
                                      the events collected so far, after waiting up to wait
@@ -40,14 +39,6 @@ def _summary(accessible):
         return None
     return {"role": accessible.getRoleName(), "name": accessible.name,
             "description": accessible.description, "states": _states(accessible)}
-
-
-def _path(accessible):
-    path = []
-    while accessible is not None and accessible.getRoleName() != "application":
-        path.insert(0, accessible.getIndexInParent())
-        accessible = accessible.parent
-    return path
 
 
 def _node(accessible, path, depth):
@@ -113,14 +104,13 @@ class Reader:
             source = event.source
             parent = source.parent if source is not None else None
             record = {"type": event.type, "detail1": event.detail1, "detail2": event.detail2,
-                      "time": time.monotonic(), "source": _summary(source),
-                      "parent": _summary(parent)}
+                      "source": _summary(source), "parent": _summary(parent)}
             if parent is not None:
                 record["parent"]["children"] = [c.name for c in parent if c is not None]
             if isinstance(event.any_data, str):
                 record["data"] = event.any_data
         except Exception as e:  # the source may be gone already
-            record = {"type": event.type, "error": str(e), "time": time.monotonic()}
+            record = {"type": event.type, "error": str(e)}
         self.events.append(record)
 
     def tree(self, pid, path=(), depth=-1):
@@ -132,10 +122,6 @@ class Reader:
         if name not in names:
             raise LookupError(f"no action {name!r} at {path}: {names}")
         return {"done": bool(action.doAction(names.index(name)))}
-
-    def text(self, pid, path):
-        text = _at(pid, path).queryText()
-        return {"text": text.getText(0, -1), "caret": text.caretOffset}
 
     def listen(self, types):
         new = [t for t in types if t not in self.listening]
@@ -169,8 +155,8 @@ def pump(seconds):
 
 def main():
     reader = Reader()
-    handlers = {"tree": reader.tree, "action": reader.action, "text": reader.text,
-                "listen": reader.listen, "events": reader.collect}
+    handlers = {"tree": reader.tree, "action": reader.action, "listen": reader.listen,
+                "events": reader.collect}
     while True:
         ready, _, _ = select.select([sys.stdin], [], [], 0.02)
         if not ready:

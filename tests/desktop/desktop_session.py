@@ -7,16 +7,17 @@
         assert program.close() == 0
 
 A session is a private X server (Xvfb on a free display, found with -displayfd), a private
-session bus, as every desktop session has (session_bus=False leaves it out), optionally the
-openbox window manager and the accessibility bus on the session bus. Everything it
-starts runs in a process group of its own and is ended by that group's id when the session
-closes, also when a test fails; a test that runs past its time limit raises in the test, so the
-same clean-up runs. Each started process also dies with the test process, should that be killed.
+session bus, as every desktop session has, and optionally the openbox window manager and the
+accessibility bus on the session bus. Everything it starts runs in a process group of its own
+and is ended by that group's id when the session closes, also when a test fails; a test that
+runs past its time limit raises in the test, so the same clean-up runs. Each started process
+also dies with the test process, should that be killed.
 Nothing is ever ended by name: other programs called Xvfb or openbox may be someone else's.
 
 session.accessibility_reader() reads the session's accessibility bus as a screen reader does
 (AccessibilityReader: trees, actions, events; find_node picks nodes of a tree), and
-screen_reader.ScreenReader runs Orca in the session.
+screen_reader.ScreenReader runs Orca in the session. form_rect and form_centre say where the
+window description (ui/tform1.ui) puts a control, for the tests' clicks and pictures.
 
 Where a server cannot start (not installed, or it does not answer), SessionError says which and
 the test fails: these tests never pass without a desktop under them.
@@ -31,6 +32,7 @@ import signal
 import subprocess
 import tempfile
 import time
+import xml.etree.ElementTree as ElementTree
 
 from Xlib import X, display as xdisplay, error as xerror, protocol
 
@@ -56,8 +58,39 @@ def executable():
     return path
 
 
-def wait_until(predicate, seconds, what):
-    """Polls predicate until it gives a true value, which is returned; raises after seconds."""
+# The window description the program is built from, which places every control.
+FORM_UI = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir,
+                                        os.pardir, "ui", "tform1.ui"))
+
+
+def form_rect(name):
+    """(left, top, width, height) of a control of the window description in the window's client
+    area (at 96 dpi): its geometry, moved by the offsets of the controls it lies in; the window
+    itself stands at the origin. The tests click and read where the form puts a control."""
+    window = ElementTree.parse(FORM_UI).getroot().find("widget")
+    pending = [(window, 0, 0)]  # a widget and where its parent stands in the window
+    while pending:
+        widget, left, top = pending.pop()
+        rect = widget.find("property[@name='geometry']/rect")
+        if rect is not None:
+            x, y, width, height = (int(rect.findtext(f)) for f in ("x", "y", "width", "height"))
+            if widget is not window:
+                left, top = left + x, top + y
+            if widget.get("name") == name:
+                return left, top, width, height
+        pending += [(child, left, top) for child in widget.findall("widget")]
+    raise LookupError(f"no control {name} in {FORM_UI}")
+
+
+def form_centre(name):
+    """(x, y) of the centre of a control of the window description, as form_rect places it."""
+    left, top, width, height = form_rect(name)
+    return left + width // 2, top + height // 2
+
+
+def wait_until(predicate, seconds, what, every=POLL_SECONDS):
+    """Polls predicate, every so many seconds, until it gives a true value, which is returned;
+    raises after seconds."""
     deadline = time.monotonic() + seconds
     while True:
         value = predicate()
@@ -65,7 +98,46 @@ def wait_until(predicate, seconds, what):
             return value
         if time.monotonic() >= deadline:
             raise SessionError(f"{what} within {seconds} s")
-        time.sleep(POLL_SECONDS)
+        time.sleep(every)
+
+
+def wait_until_steady(read, seconds, what, every):
+    """What read() gives once two readings, every so many seconds apart, agree; raises after
+    seconds."""
+    last = [object()]  # equal to no reading: the first one is always read again
+
+    def steady():
+        now = read()
+        agreed = now == last[0]
+        last[0] = now
+        return agreed
+    wait_until(steady, seconds, what, every)
+    return last[0]
+
+
+def wait_while_running(process, what, predicate, seconds, log_path=None):
+    """Polls predicate as wait_until does, as long as the process runs. SessionError, with what
+    the process wrote to log_path, once it has ended or after seconds; what says what did not
+    happen ("openbox did not take the screen")."""
+    def running():
+        if process.poll() is not None:
+            raise SessionError(f"{what}: its process ended with status {process.returncode}")
+        return predicate()
+    try:
+        return wait_until(running, seconds, what)
+    except SessionError as e:
+        written = read_text(log_path) if log_path else ""
+        raise SessionError(f"{e}; it wrote:\n{written}" if written else str(e)) from None
+
+
+def read_text(path):
+    """What a text file holds (UTF-8, a byte that is no UTF-8 replaced); "" while there is no
+    such file."""
+    try:
+        with open(path, encoding="utf-8", errors="replace") as f:
+            return f.read()
+    except FileNotFoundError:
+        return ""
 
 
 def _own_group_dying_with_parent():
@@ -79,6 +151,10 @@ def _own_group_dying_with_parent():
 def _group_alive(group):
     """Whether a process of the group still runs; a zombie, dead and waiting for its parent to
     collect it, does not count."""
+    try:
+        os.killpg(group, 0)
+    except ProcessLookupError:
+        return False  # no process of the group at all, not even a zombie
     for entry in os.listdir("/proc"):
         if not entry.isdigit():
             continue
@@ -96,8 +172,6 @@ def _group_alive(group):
 
 def _end_group(process):
     """Ends a process started by the session and all it started, by its process group id."""
-    if process is None:
-        return
     try:
         _signal_group_until_ended(process)
     finally:
@@ -108,16 +182,21 @@ def _end_group(process):
 
 def _signal_group_until_ended(process):
     group = process.pid  # the leader of its own group, see _own_group_dying_with_parent
+
+    def ended():
+        # Once the leader has been collected (Program.wait does so), its id may be given to a
+        # new process unless a member of its group is still there: a group of which nothing
+        # runs any more is not signalled at all.
+        return process.poll() is not None and not _group_alive(group)
     for sig in (signal.SIGTERM, signal.SIGKILL):
+        if ended():
+            return
         try:
             os.killpg(group, sig)
         except ProcessLookupError:
             break
         deadline = time.monotonic() + END_GRACE_SECONDS
-        while time.monotonic() < deadline:
-            process.poll()
-            if process.returncode is not None and not _group_alive(group):
-                return
+        while not ended() and time.monotonic() < deadline:
             time.sleep(POLL_SECONDS)
     process.poll()
 
@@ -133,23 +212,13 @@ class Program:
 
     def output(self):
         """Everything the program wrote to its standard output and error so far."""
-        with open(self.output_path, encoding="utf-8", errors="replace") as f:
-            return f.read()
-
-    def running(self):
-        return self.process.poll() is None
+        return read_text(self.output_path)
 
     def wait_for_window(self, seconds=SERVER_START_SECONDS):
         """The program's mapped top-level window (an Xlib window) once it is on the screen."""
-        def mapped():
-            if not self.running():
-                raise SessionError(f"the program ended with status {self.process.returncode} "
-                                   f"before showing a window:\n{self.output()}")
-            return self.session.mapped_window_of(self.pid)
-        try:
-            return wait_until(mapped, seconds, "the program showed no window")
-        except SessionError as e:
-            raise SessionError(f"{e}; it wrote:\n{self.output()}") from None
+        return wait_while_running(self.process, "the program showed no window",
+                                  lambda: self.session.mapped_window_of(self.pid), seconds,
+                                  self.output_path)
 
     def close(self, seconds=SERVER_START_SECONDS):
         """Asks the window to close, as the title bar's close button does; the exit status."""
@@ -168,18 +237,13 @@ class Program:
 
 
 class DesktopSession:
-    """Xvfb, optionally openbox, a session bus and the accessibility bus; see the module."""
+    """Xvfb and a session bus, optionally openbox and the accessibility bus; see the module."""
 
-    def __init__(self, width=1280, height=1024, window_manager=False, accessibility=False,
-                 session_bus=True):
+    def __init__(self, width=1280, height=1024, window_manager=False, accessibility=False):
         self.width = width
         self.height = height
         self.want_window_manager = window_manager
         self.want_accessibility = accessibility
-        # Without a bus of its own a Qt program starts one through dbus-launch, which outlives
-        # it by seconds, or, where dbus-launch is missing, leaks what libdbus made for it; the
-        # window manager and the accessibility bus need one anyway.
-        self.want_session_bus = session_bus or window_manager or accessibility
         self.display_name = None
         self.bus_address = None
         self.x = None  # an Xlib connection for the test's own questions
@@ -192,9 +256,13 @@ class DesktopSession:
     def __enter__(self):
         self._dir = tempfile.mkdtemp(prefix="tema12-desktop-")
         try:
+            for private in ("home", "runtime"):  # see base_environment
+                os.mkdir(self.path(private), mode=0o700)
             self._start_display()
-            if self.want_session_bus:
-                self._start_session_bus()
+            # Without a bus of its own a Qt program starts one through dbus-launch, which
+            # outlives it by seconds, or, where dbus-launch is missing, leaks what libdbus made
+            # for it; the window manager and the accessibility bus need one anyway.
+            self._start_session_bus()
             if self.want_window_manager:
                 self._start_window_manager()
             if self.want_accessibility:
@@ -233,10 +301,7 @@ class DesktopSession:
                             "AT_SPI_BUS_ADDRESS", "XAUTHORITY", "QT_QPA_PLATFORM",
                             "QT_QPA_PLATFORMTHEME", "XDG_SESSION_TYPE", "XDG_CURRENT_DESKTOP")}
         home = self.path("home")
-        runtime = self.path("runtime")
-        for d in (home, runtime):
-            os.makedirs(d, mode=0o700, exist_ok=True)
-        env.update(HOME=home, XDG_RUNTIME_DIR=runtime,
+        env.update(HOME=home, XDG_RUNTIME_DIR=self.path("runtime"),
                    XDG_CONFIG_HOME=os.path.join(home, ".config"),
                    XDG_CACHE_HOME=os.path.join(home, ".cache"))
         if self.display_name:
@@ -250,14 +315,19 @@ class DesktopSession:
             env["DBUS_SESSION_BUS_ADDRESS"] = self.bus_address
         return env
 
+    def _environment(self, env):
+        """The session's environment with env laid over it; a name env gives None is left out."""
+        full_env = self.base_environment()
+        full_env.update(env or {})
+        return {name: value for name, value in full_env.items() if value is not None}
+
     def spawn(self, argv, env=None, pass_fds=(), pipes=False, log_name=None):
         """Starts a helper process of the session (ended with it) in the session's environment
         plus env; its output goes to a log file of the session's directory (log_name, or the
         name of its executable). With pipes, its standard input and output are pipes to the
         caller instead, and only its standard error goes to the log."""
-        full_env = self.base_environment()
-        full_env.update(env or {})
-        log = open(self.path((log_name or os.path.basename(argv[0])) + ".log"), "ab")
+        full_env = self._environment(env)
+        log = open(self.log_path(log_name or os.path.basename(argv[0])), "ab")
         try:
             process = subprocess.Popen(argv, env=full_env,
                                        stdin=subprocess.PIPE if pipes else subprocess.DEVNULL,
@@ -276,13 +346,14 @@ class DesktopSession:
         """Ends a helper process of the session before the session ends, by its process group."""
         _end_group(process)
 
+    def log_path(self, name):
+        """The file a helper process of the session writes to, by the name of its executable (or
+        the log_name it was spawned with)."""
+        return self.path(name + ".log")
+
     def log(self, name):
         """What a helper process of the session wrote, by the name of its executable."""
-        try:
-            with open(self.path(name + ".log"), encoding="utf-8", errors="replace") as f:
-                return f.read()
-        except FileNotFoundError:
-            return ""
+        return read_text(self.log_path(name))
 
     def _read_line(self, fd, what):
         # The servers say they are ready by writing one line (a display number, a bus address).
@@ -309,10 +380,7 @@ class DesktopSession:
                 os.close(write_end)
 
     def _start_display(self):
-        # The display server; a session of another kind (wayland_session) starts its own.
-        self._start_x_server()
-
-    def _start_x_server(self):
+        # The X server; a session of another kind (wayland_session) starts its own display.
         try:
             number = self._start_reporting(
                 ["Xvfb", "-displayfd", "{fd}", "-screen", "0", f"{self.width}x{self.height}x24",
@@ -332,22 +400,16 @@ class DesktopSession:
 
     def _start_window_manager(self):
         process = self.spawn(["openbox", "--sm-disable"])
-
-        def managing():
-            if process.poll() is not None:
-                raise SessionError(f"openbox ended with status {process.returncode}")
-            return self.window_manager_name()
-        wait_until(managing, SERVER_START_SECONDS, "openbox did not take the screen")
+        log_path = self.log_path("openbox")
+        wait_while_running(process, "openbox did not take the screen", self.window_manager_name,
+                           SERVER_START_SECONDS, log_path)
         # openbox names itself before it has finished starting, and a window mapped meanwhile
         # stays unmapped for good. Windows of the session's own are mapped until one is framed:
         # then the manager maps what it is asked to.
         screen = self.x.screen()
-        deadline = time.monotonic() + SERVER_START_SECONDS
-        while not self._framed_by_window_manager(screen):
-            if process.poll() is not None:
-                raise SessionError(f"openbox ended with status {process.returncode}")
-            if time.monotonic() >= deadline:
-                raise SessionError(f"openbox framed no window within {SERVER_START_SECONDS} s")
+        wait_while_running(process, "openbox framed no window",
+                           lambda: self._framed_by_window_manager(screen), SERVER_START_SECONDS,
+                           log_path)
 
     def _framed_by_window_manager(self, screen, seconds=0.25):
         """Whether a window mapped now is framed (reparented) within seconds."""
@@ -371,9 +433,7 @@ class DesktopSession:
         check = self._property(root, "_NET_SUPPORTING_WM_CHECK", X.AnyPropertyType)
         if not check:
             return None
-        child = self.x.create_resource_object("window", check[0])
-        name = self._property(child, "_NET_WM_NAME", self.x.intern_atom("UTF8_STRING"))
-        return bytes(name).decode("utf-8", "replace") if name else None
+        return self.window_title(self.x.create_resource_object("window", check[0]))
 
     def _start_accessibility_bus(self):
         launcher = "/usr/libexec/at-spi-bus-launcher"
@@ -381,25 +441,25 @@ class DesktopSession:
             raise SessionError("at-spi-bus-launcher is not installed (Debian package "
                                "at-spi2-core): no accessibility bus")
         process = self.spawn([launcher, "--launch-immediately"])
-
-        def address():
-            if process.poll() is not None:
-                raise SessionError(f"at-spi-bus-launcher ended with status {process.returncode}")
-            return self.accessibility_bus_address()
-        wait_until(address, SERVER_START_SECONDS, "the accessibility bus did not answer")
+        wait_while_running(process, "the accessibility bus did not answer",
+                           self.accessibility_bus_address, SERVER_START_SECONDS,
+                           self.log_path("at-spi-bus-launcher"))
         self.set_accessibility_enabled(True)
 
     def dbus_send(self, *args, bus=None):
-        """Runs dbus-send on the session bus (or the given address); its output."""
-        env = self.base_environment()
-        result = subprocess.run(["dbus-send", f"--bus={bus or self.bus_address}",
-                                 "--print-reply", *args], env=env, capture_output=True, text=True,
-                                timeout=SERVER_START_SECONDS)
-        return result.stdout if result.returncode == 0 else None
+        """Runs dbus-send on the session bus (or the given address); its output, or
+        SessionError when the bus answers with an error or cannot be reached."""
+        return self._run_tool("dbus-send", f"--bus={bus or self.bus_address}", "--print-reply",
+                              *args)
 
     def accessibility_bus_address(self):
-        reply = self.dbus_send("--dest=org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus.GetAddress")
-        if not reply or '"' not in reply:
+        """The accessibility bus's address, or None while the session bus has none to give."""
+        try:
+            reply = self.dbus_send("--dest=org.a11y.Bus", "/org/a11y/bus",
+                                   "org.a11y.Bus.GetAddress")
+        except SessionError:  # no one holds the bus's name yet
+            return None
+        if '"' not in reply:
             return None
         return reply.split('"')[1]
 
@@ -409,7 +469,8 @@ class DesktopSession:
 
     def set_accessibility_enabled(self, enabled):
         """Says on the session bus that assistive technology listens (or no longer does), as a
-        screen reader's start does; toolkits then talk to the accessibility bus."""
+        screen reader's start does; toolkits then talk to the accessibility bus. SessionError
+        when the bus does not take it."""
         self.dbus_send("--dest=org.a11y.Bus", "/org/a11y/bus",
                        "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status",
                        "string:IsEnabled", f"variant:boolean:{'true' if enabled else 'false'}")
@@ -426,13 +487,10 @@ class DesktopSession:
 
     def start_program(self, env=None, args=(), argv0=None, program=None):
         """Starts the program (the built executable, or program) with the session's environment
-        plus env; argv0 replaces the name it is given as its first argument."""
+        plus env (where a name given None is left out); argv0 replaces the name it is given as
+        its first argument."""
         path = program or executable()
-        full_env = self.base_environment()
-        full_env.update(env or {})
-        for name, value in list(full_env.items()):
-            if value is None:
-                del full_env[name]
+        full_env = self._environment(env)
         output_path = self.path(f"program-{len(self._programs)}.log")
         with open(output_path, "wb") as log:
             process = subprocess.Popen([argv0 or path, *args], executable=path, env=full_env,
@@ -528,12 +586,22 @@ class DesktopSession:
 
     def xdotool(self, *args):
         """Runs xdotool on the session's display (keys, clicks, pointer moves); its output."""
-        result = subprocess.run(["xdotool", *[str(a) for a in args]],
-                                env=self.base_environment(), capture_output=True, text=True,
+        return self._run_tool("xdotool", *args)
+
+    def _run_tool(self, *argv, env=None):
+        """Runs a command of the session to its end, in the session's environment plus env; its
+        output, or SessionError with its error output when it fails."""
+        argv = [str(a) for a in argv]
+        result = subprocess.run(argv, env=self._environment(env), capture_output=True, text=True,
                                 timeout=SERVER_START_SECONDS)
         if result.returncode != 0:
-            raise SessionError(f"xdotool {' '.join(map(str, args))}: {result.stderr.strip()}")
+            raise SessionError(f"{' '.join(argv)}: {result.stderr.strip()}")
         return result.stdout
+
+
+class RefusedRequest(SessionError):
+    """The accessibility reader answered, but could not do what it was asked: no such program
+    or node on the bus (yet), or an error of the bus."""
 
 
 class AccessibilityReader:
@@ -562,7 +630,8 @@ class AccessibilityReader:
         self.session = session
 
     def request(self, op, **fields):
-        """Sends one request; its answer, or SessionError with the reader's own message."""
+        """Sends one request; its answer. RefusedRequest with the reader's own message when it
+        answers that it could not do it; SessionError when it gives no answer."""
         if self.process.poll() is not None:
             raise SessionError(f"the accessibility reader ended:\n{self.session.log('atspi_reader')}")
         line = json.dumps(dict(op=op, **fields), ensure_ascii=False) + "\n"
@@ -575,7 +644,7 @@ class AccessibilityReader:
                                f"{self.session.log('atspi_reader')}")
         reply = json.loads(answer)
         if not reply.pop("ok"):
-            raise SessionError(f"accessibility reader, {op} {fields}: {reply['error']}")
+            raise RefusedRequest(f"accessibility reader, {op} {fields}: {reply['error']}")
         return reply
 
     def tree(self, pid, path=(), depth=-1):
@@ -584,23 +653,20 @@ class AccessibilityReader:
         return self.request("tree", pid=pid, path=list(path), depth=depth)["node"]
 
     def wait_for_tree(self, pid, seconds=SERVER_START_SECONDS):
-        """The program's tree once its window is on the bus."""
-        def window():
+        """The program's tree once its window is on the bus. Until then the reader answers
+        that the program is not there, or shows it without a window; a reader that fails
+        otherwise fails the wait at once."""
+        def window_shown():
             try:
-                root = self.tree(pid)
-            except SessionError:
+                return self.tree(pid, depth=1).get("children")
+            except RefusedRequest:
                 return None
-            return root if root.get("children") else None
-        return wait_until(window, seconds, "the program's window did not appear on the bus")
+        wait_until(window_shown, seconds, "the program's window did not appear on the bus")
+        return self.tree(pid)
 
     def action(self, pid, path, name):
         """Does the action of that name of the node at path."""
         return self.request("action", pid=pid, path=list(path), name=name)["done"]
-
-    def text(self, pid, path):
-        """(text, caret offset) of the node at path."""
-        reply = self.request("text", pid=pid, path=list(path))
-        return reply["text"], reply["caret"]
 
     def listen(self, *types):
         """Collects from now on the events of these AT-SPI types ("object:state-changed:focused",
@@ -698,7 +764,16 @@ class Picture:
         return [self.pixel(x, y) for y in range(top, top + height)
                 for x in range(left, left + width)]
 
+    def area(self, left, top, width, height):
+        """The pixels of a rectangle, as a Picture of their own."""
+        row = self.width * 4
+        return Picture(width, height, b"".join(
+            self.data[y * row + left * 4:y * row + (left + width) * 4]
+            for y in range(top, top + height)))
+
     def __eq__(self, other):
+        if not isinstance(other, Picture):
+            return NotImplemented
         return (self.width, self.height, self.data) == (other.width, other.height, other.data)
 
     def changed_area(self, other):

@@ -14,11 +14,12 @@ group when the session closes, like every process of the session.
 
 import os
 import re
-import time
 
-from desktop_session import SessionError, wait_until
+from desktop_session import SessionError, read_text, wait_until_steady, wait_while_running
 
 START_SECONDS = 30
+# How long Orca may go on writing to its log once it has moved its focus.
+SETTLE_SECONDS = 10
 
 _FOCUS = re.compile(r"ORCA: Changing locusOfFocus from .* to \[(?P<role>[^|\]]*) \| "
                     r"(?P<name>.*)\]\. Notify: (?P<notify>True|False)\s*$")
@@ -45,7 +46,7 @@ class FocusChange:
 
 
 class ScreenReader:
-    def __init__(self, session, env=None):
+    def __init__(self, session):
         self.session = session
         self.log_path = session.path("orca-debug.log")
         prefs = session.path("orca-prefs")
@@ -53,18 +54,14 @@ class ScreenReader:
         launcher = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca_launcher.py")
         self.process = session.spawn(
             ["/usr/bin/python3", "-B", launcher, "--debug-file", self.log_path, "-u", prefs,
-             "-d", "speech", "-d", "braille"], env=env, log_name="orca")
+             "-d", "speech", "-d", "braille"], log_name="orca")
 
     def end(self):
         """Ends Orca, before its session ends."""
         self.session.end(self.process)
 
     def log(self):
-        try:
-            with open(self.log_path, encoding="utf-8", errors="replace") as f:
-                return f.read()
-        except FileNotFoundError:
-            return ""
+        return read_text(self.log_path)
 
     def focus_changes(self):
         """Every focus change Orca logged so far, in order, with what it said at each."""
@@ -84,20 +81,17 @@ class ScreenReader:
         """The first focus change to [role | name] after the first `after` changes, once Orca
         has finished presenting it (its next log entries have been written)."""
         def found():
-            if self.process.poll() is not None:
-                raise SessionError(f"Orca ended with status {self.process.returncode}:\n"
-                                   f"{self.session.log('orca')}")
             for change in self.focus_changes()[after:]:
                 if change.role == role and change.name == name:
                     return change
             return None
         try:
-            index = wait_until(found, seconds, f"Orca did not move to [{role} | {name}]").index
+            index = wait_while_running(self.process, f"Orca did not move to [{role} | {name}]",
+                                       found, seconds, self.session.log_path("orca")).index
         except SessionError as e:
             raise SessionError(f"{e}; it moved to {self.focus_changes()[after:]}") from None
-        # What Orca says at a focus change is logged right after it; give it a moment.
-        size = -1
-        while size != len(self.log()):
-            size = len(self.log())
-            time.sleep(0.15)
+        # What Orca says at a focus change is logged right after it: the log is read again once
+        # it has stopped growing.
+        wait_until_steady(lambda: os.path.getsize(self.log_path), SETTLE_SECONDS,
+                          "Orca's debug log did not stop growing", every=0.15)
         return self.focus_changes()[index]

@@ -2,6 +2,7 @@
 every control's role, name, value, actions and states; the calendar's date as it follows the
 spinner and the keys; the masked field's text as shown; Qt's own texts in the user's language."""
 
+import contextlib
 import datetime
 import unittest
 
@@ -89,30 +90,15 @@ def check_node(test, node, expected):
 
 
 class WindowOnTheBus:
-    """The program under ru_RU in a session, and its tree as the bus gives it."""
+    """The program in a session, once its window is on the screen, and its tree as the bus
+    gives it; see on_the_bus."""
 
-    def __init__(self, test, lang="ru_RU.UTF-8"):
-        self.test = test
-        self.lang = lang
-
-    def __enter__(self):
-        self.limit = TimeLimit(60)
-        self.limit.__enter__()
-        self.session = DesktopSession(window_manager=True, accessibility=True).__enter__()
-        self.program = self.session.start_program(env={"LANG": self.lang})
-        self.window = self.program.wait_for_window()
-        self.reader = self.session.accessibility_reader()
-        self.tree = self.reader.wait_for_tree(self.program.pid)
-        return self
-
-    def __exit__(self, *exc):
-        try:
-            if exc[0] is None:
-                self.test.assertEqual(self.program.close(), 0, self.program.output())
-        finally:
-            self.session.__exit__(*exc)
-            self.limit.__exit__(*exc)
-        return False
+    def __init__(self, session, program):
+        self.session = session
+        self.program = program
+        self.window = program.wait_for_window()
+        self.reader = session.accessibility_reader()
+        self.tree = self.reader.wait_for_tree(program.pid)
 
     def node(self, **match):
         return find_node(self.reader.tree(self.program.pid), **match)
@@ -131,9 +117,20 @@ class WindowOnTheBus:
         self.session.xdotool("mousemove", at, y + height // 2, "click", str(button))
 
 
+@contextlib.contextmanager
+def on_the_bus(test, lang="ru_RU.UTF-8"):
+    """The program under lang in a session with a time limit, as a WindowOnTheBus. The session
+    and the limit end however the test ends; a test that passes closes the window, and the
+    program must then end with status 0."""
+    with TimeLimit(60), DesktopSession(window_manager=True, accessibility=True) as session:
+        bus = WindowOnTheBus(session, session.start_program(env={"LANG": lang}))
+        yield bus
+        test.assertEqual(bus.program.close(), 0, bus.program.output())
+
+
 class AccessibilityTest(unittest.TestCase):
     def test_every_control_reads_as_a_screen_reader_expects(self):
-        with WindowOnTheBus(self) as bus:
+        with on_the_bus(self) as bus:
             today = datetime.date.today()
             for control, role, name, expected in controls_table(today):
                 with self.subTest(control=control):
@@ -143,7 +140,7 @@ class AccessibilityTest(unittest.TestCase):
         today = datetime.date.today()
         if (today.month, today.day) == (2, 29):
             self.skipTest("today has no day in the years next to this one: a step is refused")
-        with WindowOnTheBus(self) as bus:
+        with on_the_bus(self) as bus:
             pid = bus.program.pid
             bus.reader.listen("object:state-changed:selected", "object:text-changed:insert")
             spinner = find_node(bus.tree, role="spin button")
@@ -173,7 +170,7 @@ class AccessibilityTest(unittest.TestCase):
                                                      if e["type"].endswith("insert")])
 
     def test_calendar_follows_a_click_and_a_key(self):
-        with WindowOnTheBus(self) as bus:
+        with on_the_bus(self) as bus:
             bus.reader.listen("object:state-changed:focused")
             calendar = find_node(bus.tree, role="table")
             cells = [c for c in calendar["children"] if c["role"] == "table cell"]
@@ -197,7 +194,7 @@ class AccessibilityTest(unittest.TestCase):
 
     def test_masked_field_reads_as_shown(self):
         for lang, empty in [("ru_RU.UTF-8", "__:__"), ("fi_FI.UTF-8", "__.__")]:
-            with self.subTest(lang=lang), WindowOnTheBus(self, lang) as bus:
+            with self.subTest(lang=lang), on_the_bus(self, lang) as bus:
                 field = find_node(bus.tree, role="text", name=MASK_NAME)
                 self.assertEqual(field["text"], empty)
                 bus.click(field, left=3)
@@ -229,7 +226,7 @@ class QtTextsTest(unittest.TestCase):
     def test_context_menus_speak_the_users_language(self):
         fields = [MASK_NAME, YEAR_NAME, "Какой сегодня месяц?"]
         for lang, items in CONTEXT_MENUS.items():
-            with self.subTest(lang=lang), WindowOnTheBus(self, lang) as bus:
+            with self.subTest(lang=lang), on_the_bus(self, lang) as bus:
                 bus.reader.listen("object:state-changed:focused")
                 for name in fields:
                     with self.subTest(field=name):

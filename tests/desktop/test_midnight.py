@@ -5,41 +5,26 @@ moved by libfaketime."""
 import time
 import unittest
 
-from Xlib import X
-
-from desktop_session import DesktopSession, FakeClock, SessionError, TimeLimit
+from desktop_session import (DesktopSession, FakeClock, TimeLimit, form_rect, wait_until,
+                             wait_until_steady)
 
 SECONDS_PER_DAY = 86_400
-# MonthCalendar1 in the client area: GroupBox3 at 231, 120, the calendar at 18, 111 in it.
-CALENDAR = (249, 231, 191, 154)
+CALENDAR = form_rect("MonthCalendar1")  # in the client area
+
+
+def calendar_picture(session, window):
+    return session.window_picture(window).area(*CALENDAR)
+
+
+def next_change(session, window, before, seconds):
+    """The first picture that differs from before, and when it was taken (time.monotonic)."""
+    def changed():
+        now = calendar_picture(session, window)
+        return (now, time.monotonic()) if now != before else None
+    return wait_until(changed, seconds, "the calendar did not change", every=0.05)
 
 
 class MidnightTest(unittest.TestCase):
-    def picture(self, window):
-        return window.get_image(*CALENDAR, X.ZPixmap, 0xFFFFFFFF).data
-
-    def steady_picture(self, window):
-        """The calendar once two pictures 0.2 s apart agree: the window has painted."""
-        last = None
-        deadline = time.monotonic() + 15
-        while time.monotonic() < deadline:
-            now = self.picture(window)
-            if now == last:
-                return now
-            last = now
-            time.sleep(0.2)
-        raise SessionError("the calendar kept changing")
-
-    def next_change(self, window, before, seconds):
-        """The first picture that differs from before, and when it was taken (time.monotonic)."""
-        deadline = time.monotonic() + seconds
-        while time.monotonic() < deadline:
-            now = self.picture(window)
-            if now != before:
-                return now, time.monotonic()
-            time.sleep(0.05)
-        raise SessionError(f"the calendar did not change within {seconds} s")
-
     def test_today_moves_at_midnight_and_after_the_clock_is_set(self):
         with TimeLimit(60), DesktopSession() as session:
             # Six seconds before a midnight, UTC, a year ahead.
@@ -49,22 +34,24 @@ class MidnightTest(unittest.TestCase):
             program = session.start_program(env={**clock.environment(), "TZ": "UTC",
                                                  "LANG": "ru_RU.UTF-8"})
             window = program.wait_for_window()
-            yesterday = self.steady_picture(window)
+            # Once two pictures 0.2 s apart agree, the window has painted.
+            yesterday = wait_until_steady(lambda: calendar_picture(session, window), 15,
+                                          "the calendar did not settle", every=0.2)
             self.assertLess(clock.now(), midnight - 1, "started too late to see midnight")
 
-            today, seen = self.next_change(window, yesterday, 10)
+            today, seen = next_change(session, window, yesterday, 10)
             changed_at = clock.now() - (time.monotonic() - seen)
             self.assertGreaterEqual(changed_at, midnight - 0.1, "the day moved before midnight")
             # A busy machine may paint late; the clock's tick would bring the day within 1 s.
             self.assertLess(changed_at, midnight + 1.5, "the day moved late after midnight")
             # Idle after midnight: the picture stays.
             time.sleep(1.5)
-            self.assertEqual(self.picture(window), today)
+            self.assertEqual(calendar_picture(session, window), today)
 
             # The system clock is set forty days on: at the next tick of the clock at the latest.
             clock.set(clock.seconds_ahead + 40 * SECONDS_PER_DAY)
             set_at = time.monotonic()
-            _, seen = self.next_change(window, today, 5)
+            _, seen = next_change(session, window, today, 5)
             self.assertLess(seen - set_at, 2.5, "the day moved later than the next clock tick")
             self.assertEqual(program.close(), 0, program.output())
 

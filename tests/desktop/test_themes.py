@@ -6,14 +6,22 @@ the default theme loads neither GTK nor the sound library."""
 import sys
 import unittest
 
-from desktop_session import (DesktopSession, TimeLimit, caption_contrast, mapped_libraries,
-                             relative_luminance, wait_until)
+from desktop_session import (DesktopSession, TimeLimit, caption_contrast, form_rect,
+                             mapped_libraries, relative_luminance, wait_until)
 
 YELLOW, SKY_BLUE = (255, 255, 0), (166, 202, 240)
-# Window points: the centre of each item of RadioGroup1 (GroupBox1 at (8, 8), the radio group at
-# (16, 112) in it, its items 26 pixels high from 14 down, 8 in), and a point of bare window.
-ITEM_POINTS = {"Желтый": (42, 147), "Серый": (42, 173), "Голубой": (42, 199)}
-BARE_WINDOW = (240, 470)
+
+
+def item_points(items):
+    """A window point on each item of RadioGroup1: where the window description puts the group,
+    then as the group lays out its items itself, 26 pixels high from 14 down and 8 in, at half
+    an item's height and 10 pixels further in, on its indicator."""
+    left, top, _, _ = form_rect("RadioGroup1")
+    return {item: (left + 8 + 10, top + 14 + 26 * i + 26 // 2) for i, item in enumerate(items)}
+
+
+ITEM_POINTS = item_points(["Желтый", "Серый", "Голубой"])
+BARE_WINDOW = (240, 470)  # a point of bare window
 # The text of captions that take the window's colour, right of any box or circle they have.
 CAPTIONS = {
     "CheckBox1 «Таймер»": (54, 31, 86, 25),

@@ -6,12 +6,10 @@ import os
 import shutil
 import unittest
 
-from desktop_session import DesktopSession, TimeLimit, executable, wait_until
+from desktop_session import DesktopSession, TimeLimit, executable, form_centre, wait_until
 
 CAPTION = "Тема 12. Окна диалога и управляющие элементы."
-# The centre of the Go button in the client area: GroupBox2 at 230, 9, the button at 69, 72
-# inside it, 41 x 25.
-GO_BUTTON = (319, 93)
+GO_BUTTON = form_centre("Button2")  # in the client area
 
 
 class TitleTest(unittest.TestCase):

@@ -4,13 +4,14 @@ at start, a close request ends it with status 0, and it prints no warning on the
 
 import unittest
 
-from desktop_session import TimeLimit, mapped_libraries, wait_until
+from desktop_session import TimeLimit, form_rect, mapped_libraries, wait_until
 from wayland_session import WaylandSession
 
 CAPTION = "Тема 12. Окна диалога и управляющие элементы."
-# Label2, the clock: GroupBox3 at (231, 120), the label at (146, 83) in it; it grows to the
-# right with the time's text.
-CLOCK = (231 + 146, 120 + 83, 90, 13)
+# Label2, the clock, where the window description puts it; it grows to the right with the
+# time's text, for which 90 pixels are allowed.
+CLOCK_LEFT, CLOCK_TOP, _, CLOCK_HEIGHT = form_rect("Label2")
+CLOCK = (CLOCK_LEFT, CLOCK_TOP, 90, CLOCK_HEIGHT)
 
 
 class WaylandTest(unittest.TestCase):

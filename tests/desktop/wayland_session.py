@@ -27,16 +27,13 @@ import re
 import select
 import socket
 import struct
-import subprocess
 import threading
-import time
 
 from desktop_session import (DesktopSession, Picture, SessionError, SERVER_START_SECONDS,
-                             POLL_SECONDS, wait_until)
+                             wait_while_running)
 
 _HEADER = struct.Struct("<II")  # object id; message size << 16 | opcode
 _SHM_FORMATS_32_BIT = (0, 1)    # ARGB8888 and XRGB8888: blue, green, red, alpha in memory
-_FRAMES_KEPT = 8
 
 
 def wayland_roundtrip(path, seconds=SERVER_START_SECONDS):
@@ -86,7 +83,7 @@ class _Client:
         self.xdg_surfaces = {}  # xdg_surface id -> wl_surface id
         self.toplevels = {}     # xdg_toplevel id -> xdg_surface id
         self.titles = {}        # xdg_toplevel id -> title
-        self.frames = {}        # xdg_toplevel id -> deque of (time, Picture of the whole buffer)
+        self.last_frames = {}   # xdg_toplevel id -> Picture of the whole buffer last committed
         self.requests = b""
         self.fds = collections.deque()  # descriptors of requests not yet read
         self.events = b""
@@ -132,7 +129,7 @@ class _Client:
             self.interfaces[toplevel] = "xdg_toplevel"
             self.toplevels[toplevel] = obj
         elif interface == "xdg_toplevel" and opcode == 0:  # destroy
-            for table in (self.toplevels, self.titles, self.frames):
+            for table in (self.toplevels, self.titles, self.last_frames):
                 table.pop(obj, None)
         elif interface == "xdg_toplevel" and opcode == 2:  # set_title
             self.titles[obj] = _string(payload, 0)[0]
@@ -158,8 +155,7 @@ class _Client:
             picture = self._picture(self.attached.pop(surface))
             for toplevel, xdg_surface in self.toplevels.items():
                 if self.xdg_surfaces.get(xdg_surface) == surface and picture is not None:
-                    frames = self.frames.setdefault(toplevel, collections.deque(maxlen=_FRAMES_KEPT))
-                    frames.append((time.monotonic(), picture))
+                    self.last_frames[toplevel] = picture
 
     def _picture(self, buffer):
         if buffer not in self.buffers:
@@ -292,13 +288,14 @@ class WaylandProxy:
         with self._lock:
             return [client.titles.get(toplevel) for client, toplevel in self._toplevels_of(pid)]
 
-    def frames_of(self, pid, title):
-        """The last frames (time, Picture) the process committed to its window of that title."""
+    def last_frame(self, pid, title):
+        """The last frame (a Picture) the process committed to its window of that title, or
+        None."""
         with self._lock:
             for client, toplevel in self._toplevels_of(pid):
                 if client.titles.get(toplevel) == title:
-                    return list(client.frames.get(toplevel, ()))
-        return []
+                    return client.last_frames.get(toplevel)
+        return None
 
     def close_window(self, pid, title):
         """Sends the process's window of that title the compositor's close event."""
@@ -326,16 +323,18 @@ class WaylandProxy:
 
 # One view of weston's scene graph: a top-level window as the compositor shows it. position and
 # opaque are (left, top, right, bottom); opaque is the client area, inside the decorations that
-# the program draws itself.
+# the program draws itself. pid is the process of the program whose window it is, as
+# mapped_window_of knows it, else None: the PID in weston's scene graph is the proxy's, which
+# is weston's client.
 View = collections.namedtuple("View", "pid title app_id position opaque")
 
-_VIEW = re.compile(r"View \d+ \(role xdg_toplevel, PID (\d+), surface ID \d+, "
+_VIEW = re.compile(r"View \d+ \(role xdg_toplevel, PID \d+, surface ID \d+, "
                    r"top-level window '(.*)' of (.*), 0x[0-9a-f]+\):$")
 _BOX = re.compile(r"\((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\)")
 
 
 class WaylandSession(DesktopSession):
-    """weston's headless compositor, optionally the session and accessibility buses."""
+    """weston's headless compositor and a session bus, optionally the accessibility bus."""
 
     def __init__(self, width=1280, height=1024, accessibility=False):
         super().__init__(width, height, window_manager=False, accessibility=accessibility)
@@ -344,19 +343,14 @@ class WaylandSession(DesktopSession):
 
     def _start_display(self):
         name = f"weston-{os.getpid()}"
-        self.base_environment()  # makes the runtime directory
         process = self.spawn(["weston", "--backend=headless-backend.so", f"--socket={name}",
                               "--no-config", "--idle-time=0", "--debug", "--use-pixman",
                               f"--width={self.width}", f"--height={self.height}"])
         path = os.path.join(self.path("runtime"), name)
-
-        def answering():
-            if process.poll() is not None:
-                raise SessionError(f"weston ended with status {process.returncode}:\n"
-                                   f"{self.log('weston')}")
-            return os.path.exists(path) and wayland_roundtrip(path, seconds=1)
         try:
-            wait_until(answering, SERVER_START_SECONDS, "weston did not answer on its socket")
+            wait_while_running(process, "weston did not answer on its socket",
+                               lambda: os.path.exists(path) and wayland_roundtrip(path, seconds=1),
+                               SERVER_START_SECONDS, self.log_path("weston"))
         except SessionError as e:
             raise SessionError(f"no Wayland compositor for the desktop tests (Debian package "
                                f"weston): {e}") from None
@@ -387,22 +381,17 @@ class WaylandSession(DesktopSession):
 
     def scene_graph(self):
         """weston's own description of its outputs, layers and views."""
-        env = self.base_environment()
-        env["WAYLAND_DISPLAY"] = self.compositor_socket
-        result = subprocess.run(["weston-debug", "scene-graph"], env=env, capture_output=True,
-                                text=True, timeout=SERVER_START_SECONDS)
-        if result.returncode != 0:
-            raise SessionError(f"weston-debug scene-graph: {result.stderr.strip()}")
-        return result.stdout
+        return self._run_tool("weston-debug", "scene-graph",
+                              env={"WAYLAND_DISPLAY": self.compositor_socket})
 
     def toplevel_views(self):
-        """The top-level windows weston shows, as Views."""
+        """The top-level windows weston shows, as Views of no known process."""
         views, current = [], None
         for line in self.scene_graph().splitlines():
             line = line.strip()
             match = _VIEW.match(line)
             if match:
-                current = {"pid": int(match[1]), "title": match[2], "app_id": match[3],
+                current = {"pid": None, "title": match[1], "app_id": match[2],
                            "position": None, "opaque": None}
                 views.append(current)
             elif current is not None and line.startswith(("position:", "[opaque:")):
@@ -419,8 +408,8 @@ class WaylandSession(DesktopSession):
         titles = self.proxy.titles_of(pid)
         for view in self.toplevel_views():
             if view.title in titles and view.opaque is not None and \
-                    self.proxy.frames_of(pid, view.title):
-                return view
+                    self.proxy.last_frame(pid, view.title) is not None:
+                return view._replace(pid=pid)
         return None
 
     def window_title(self, view):
@@ -431,25 +420,14 @@ class WaylandSession(DesktopSession):
         left, top, right, bottom = view.opaque
         return (left, top, right - left, bottom - top)
 
-    def window_picture(self, view, pid=None):
+    def window_picture(self, view):
         """The client area of the last frame the program committed to the window."""
-        frames = self.proxy.frames_of(pid if pid is not None else self._pid_of(view), view.title)
-        if not frames:
+        picture = self.proxy.last_frame(view.pid, view.title)
+        if picture is None:
             raise SessionError(f"no frame of the window {view.title!r}")
-        picture = frames[-1][1]
         left, top, width, height = self.client_rect(view)
-        inset_x, inset_y = left - view.position[0], top - view.position[1]
-        rows = [picture.data[((inset_y + y) * picture.width + inset_x) * 4:
-                             ((inset_y + y) * picture.width + inset_x + width) * 4]
-                for y in range(height)]
-        return Picture(width, height, b"".join(rows))
-
-    def _pid_of(self, view):
-        for program in self._programs:
-            if view.title in self.proxy.titles_of(program.pid):
-                return program.pid
-        raise SessionError(f"no program of the session has the window {view.title!r}")
+        return picture.area(left - view.position[0], top - view.position[1], width, height)
 
     def request_close(self, view):
         """The close request a compositor sends when the title bar's close button is pressed."""
-        self.proxy.close_window(self._pid_of(view), view.title)
+        self.proxy.close_window(view.pid, view.title)
