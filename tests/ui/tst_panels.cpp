@@ -2,6 +2,7 @@
 // as it is really painted, and Exit.
 
 #include "test_main.h"
+#include "theme_samples.h"
 #include "window_fixture.h"
 
 #include "core/unit1_state.h"
@@ -20,22 +21,6 @@ namespace {
 QPoint SamplePoint(const QWidget* control) {
     const QRect r = control->rect();
     return control->mapTo(control->window(), QPoint(r.right() - 3, r.bottom() - 3));
-}
-
-// The colour that covers most of a control: its background, whatever text lies on it.
-QColor DominantColour(const QImage& image, const QWidget* control) {
-    const qreal ratio = image.devicePixelRatio();
-    const QRect area(control->mapTo(control->window(), QPoint(0, 0)) * ratio,
-                     control->size() * ratio);
-    QHash<QRgb, int> counts;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            ++counts[image.pixel(x, y)];
-    QRgb best = 0;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        if (it.value() > counts.value(best))
-            best = it.key();
-    return QColor(best);
 }
 
 } // namespace
@@ -197,15 +182,18 @@ void TstPanels::colourAsPainted() {
         const bool shaded = qobject_cast<QPushButton*>(control) || control == form()->UpDown1;
         const QPoint inside = control->mapTo(
             form(), control == form()->UpDown1 ? QPoint(4, 6) : QPoint(6, control->height() / 2));
-        const QColor now = shaded ? pixelAt(after, inside) : DominantColour(after, control);
-        const QColor then = shaded ? pixelAt(before, inside) : DominantColour(before, control);
+        const QColor now =
+            shaded ? pixelAt(after, inside) : MostCommonColour(after, AreaOf(control));
+        const QColor then =
+            shaded ? pixelAt(before, inside) : MostCommonColour(before, AreaOf(control));
         sampled << what + " " + now.name();
         QVERIFY2(now == then, qPrintable(what));
     }
     // The calendar's navigation bar and its cells.
-    sampled << "MonthCalendar1 cells " + DominantColour(after, form()->MonthCalendar1).name();
-    QVERIFY(DominantColour(after, form()->MonthCalendar1) ==
-            DominantColour(before, form()->MonthCalendar1));
+    sampled << "MonthCalendar1 cells " +
+                   MostCommonColour(after, AreaOf(form()->MonthCalendar1)).name();
+    QVERIFY(MostCommonColour(after, AreaOf(form()->MonthCalendar1)) ==
+            MostCommonColour(before, AreaOf(form()->MonthCalendar1)));
     for (const QPoint in : {QPoint(95, 4), QPoint(186, 30)}) {
         const QPoint at = form()->MonthCalendar1->mapTo(form(), in);
         sampled << "MonthCalendar1 " + pixelAt(after, at).name();
@@ -272,7 +260,7 @@ void TstPanels::hiddenGroupTakesTheColourToo() {
     ClickMark(form()->CheckBox3);
     const QImage shown = form()->grab().toImage();
     QCOMPARE(pixelAt(shown, SamplePoint(form()->GroupBox4)), QColor(255, 255, 0));
-    QCOMPARE(DominantColour(shown, form()->Label6), QColor(255, 255, 0));
+    QCOMPARE(MostCommonColour(shown, AreaOf(form()->Label6)), QColor(255, 255, 0));
 }
 
 void TstPanels::reselectingTheSelectedItemChangesNothing() {

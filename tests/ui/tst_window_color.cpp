@@ -3,6 +3,7 @@
 // turn black, and every control that keeps its own colours keeps them pixel for pixel.
 
 #include "test_main.h"
+#include "theme_samples.h"
 #include "window_fixture.h"
 
 #include "ui/controls/readable_text.h"
@@ -20,15 +21,6 @@
 namespace {
 
 constexpr std::array<ui::TColor, 3> ItemColors = {ui::clYellow, ui::clBtnFace, ui::clSkyBlue};
-
-// Adwaita's dark colours, as Qt's GTK theme gives them.
-QPalette DarkPalette() {
-    QPalette dark(QColor(0xee, 0xee, 0xec), QColor(0x35, 0x35, 0x35), QColor(0x50, 0x50, 0x50),
-                  QColor(0x20, 0x20, 0x20), QColor(0x2a, 0x2a, 0x2a), QColor(Qt::white),
-                  QColor(Qt::white), QColor(0x2d, 0x2d, 0x2d), QColor(0x35, 0x35, 0x35));
-    dark.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x91, 0x91, 0x8f));
-    return dark;
-}
 
 // The rectangle, in window pixels, of a control's caption text.
 QRect CaptionRect(const QWidget* control) {
@@ -56,15 +48,9 @@ struct CaptionColours {
 };
 
 CaptionColours MeasureCaption(const QImage& image, const QRect& area) {
-    QHash<QRgb, int> counts;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            ++counts[image.pixel(x, y)];
+    const QHash<QRgb, int> counts = ColourCounts(image, area);
     CaptionColours found;
-    int most = 0;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        if (it.value() > most)
-            most = it.value(), found.background = QColor(it.key());
+    found.background = MostCommonColour(counts);
     for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
         const double contrast = ui::ContrastRatio(QColor(it.key()), found.background);
         if (contrast > found.contrast)
@@ -199,7 +185,7 @@ void TstWindowColor::darkThemeOwnColoursKept() {
              QList<QWidget*>{form()->MaskEdit1, form()->Edit1, form()->ListBox1, form()->ComboBox1,
                              form()->Button1, form()->Button2, form()->Button3, form()->UpDown1,
                              form()->MonthCalendar1}) {
-            const QRect area(control->mapTo(form(), QPoint(0, 0)), control->size());
+            const QRect area = AreaOf(control);
             QVERIFY2(readable.copy(area) == plain.copy(area), qPrintable(control->objectName()));
         }
     }
