@@ -22,6 +22,17 @@ inline QRect AreaOf(const QWidget* control) {
     return QRect(control->mapTo(control->window(), QPoint(0, 0)), control->size());
 }
 
+// A point inside a control's background, away from its text and frame: its bottom-right area.
+inline QPoint SamplePoint(const QWidget* control) {
+    const QRect r = control->rect();
+    return control->mapTo(control->window(), QPoint(r.right() - 3, r.bottom() - 3));
+}
+
+// The colour of a window's picture at a point in the window's coordinates.
+inline QColor PixelAt(const QImage& image, QPoint p) {
+    return image.pixelColor(p * image.devicePixelRatio());
+}
+
 // How many pixels of each colour an area of a window's picture holds. The area is in the
 // window's coordinates; the picture may hold it at a higher pixel density.
 inline QHash<QRgb, int> ColourCounts(const QImage& image, const QRect& area) {

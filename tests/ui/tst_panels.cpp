@@ -14,17 +14,6 @@
 
 #include <optional>
 
-namespace {
-
-// A point inside a control's background, away from its text and frame: its bottom-right area
-// for captioned controls, its centre area for the others.
-QPoint SamplePoint(const QWidget* control) {
-    const QRect r = control->rect();
-    return control->mapTo(control->window(), QPoint(r.right() - 3, r.bottom() - 3));
-}
-
-} // namespace
-
 using window_input::ClickMark;
 
 class TstPanels : public QObject {
@@ -41,17 +30,11 @@ private slots:
     void keyboardToggles();
     void colourAsPainted_data();
     void colourAsPainted();
-    void startsInTheButtonFaceOfAnyTheme_data();
-    void startsInTheButtonFaceOfAnyTheme();
     void hiddenGroupTakesTheColourToo();
     void reselectingTheSelectedItemChangesNothing();
     void exitEndsTheLoopWhileTheCountdownRuns();
 
 private:
-    QColor pixelAt(const QImage& image, QPoint p) const {
-        return image.pixelColor(p * image.devicePixelRatio());
-    }
-
     std::optional<WindowFixture> window_;
     TForm1* form() const { return window_->form(); }
     BoxCloser& closer() { return window_->closer(); }
@@ -166,8 +149,8 @@ void TstPanels::colourAsPainted() {
     };
     QStringList sampled; // printed, so that a run shows what each control kind was painted in
     for (const auto& [what, at] : coloured) {
-        sampled << what + " " + pixelAt(after, at).name();
-        QVERIFY2(pixelAt(after, at) == colour, qPrintable(what + ": " + pixelAt(after, at).name()));
+        sampled << what + " " + PixelAt(after, at).name();
+        QVERIFY2(PixelAt(after, at) == colour, qPrintable(what + ": " + PixelAt(after, at).name()));
     }
 
     // These keep their own colours.
@@ -183,9 +166,9 @@ void TstPanels::colourAsPainted() {
         const QPoint inside = control->mapTo(
             form(), control == form()->UpDown1 ? QPoint(4, 6) : QPoint(6, control->height() / 2));
         const QColor now =
-            shaded ? pixelAt(after, inside) : MostCommonColour(after, AreaOf(control));
+            shaded ? PixelAt(after, inside) : MostCommonColour(after, AreaOf(control));
         const QColor then =
-            shaded ? pixelAt(before, inside) : MostCommonColour(before, AreaOf(control));
+            shaded ? PixelAt(before, inside) : MostCommonColour(before, AreaOf(control));
         sampled << what + " " + now.name();
         QVERIFY2(now == then, qPrintable(what));
     }
@@ -196,8 +179,8 @@ void TstPanels::colourAsPainted() {
             MostCommonColour(before, AreaOf(form()->MonthCalendar1)));
     for (const QPoint in : {QPoint(95, 4), QPoint(186, 30)}) {
         const QPoint at = form()->MonthCalendar1->mapTo(form(), in);
-        sampled << "MonthCalendar1 " + pixelAt(after, at).name();
-        QVERIFY2(pixelAt(after, at) == pixelAt(before, at), "MonthCalendar1");
+        sampled << "MonthCalendar1 " + PixelAt(after, at).name();
+        QVERIFY2(PixelAt(after, at) == PixelAt(before, at), "MonthCalendar1");
     }
 
     qInfo("%s", qPrintable(sampled.join(", ")));
@@ -208,58 +191,12 @@ void TstPanels::colourAsPainted() {
     QCOMPARE(form()->grab().toImage(), before);
 }
 
-// On a theme whose button face differs from its window background, the window starts in the
-// button face, the colour "Серый" gives it, and follows the theme's button face when it changes.
-void TstPanels::startsInTheButtonFaceOfAnyTheme_data() {
-    QTest::addColumn<QColor>("buttonFace");
-    QTest::addColumn<QColor>("windowBackground");
-    QTest::newRow("the style's own") << QColor() << QColor();
-    QTest::newRow("a darker button face") << QColor(200, 190, 180) << QColor(250, 250, 250);
-    QTest::newRow("a dark theme") << QColor(60, 60, 70) << QColor(30, 30, 30);
-}
-
-void TstPanels::startsInTheButtonFaceOfAnyTheme() {
-    QFETCH(QColor, buttonFace);
-    QFETCH(QColor, windowBackground);
-    // The theme's palette for this test alone.
-    struct ThemeHolder {
-        const QPalette before = QApplication::palette();
-        ~ThemeHolder() { QApplication::setPalette(before); }
-    } holder;
-    QPalette theme = holder.before;
-    if (buttonFace.isValid()) {
-        theme.setColor(QPalette::Button, buttonFace);
-        theme.setColor(QPalette::Window, windowBackground);
-    }
-    QApplication::setPalette(theme);
-    window_->destroy();
-    window_->build();
-    QVERIFY(window_->showActive());
-
-    const QPoint background(240, 470); // the window's own, below the groups
-    const QImage atStart = form()->grab().toImage();
-    const QColor face = theme.color(QPalette::Button);
-    QCOMPARE(pixelAt(atStart, background), face);
-    QCOMPARE(pixelAt(atStart, SamplePoint(form()->GroupBox1)).name(), face.name());
-
-    ClickMark(form()->RadioGroup1->button(0));
-    ClickMark(form()->RadioGroup1->button(1));
-    QCOMPARE(form()->Color(), ui::clBtnFace);
-    QCOMPARE(form()->grab().toImage(), atStart);
-
-    // The theme changes while the window is open.
-    QPalette changed = theme;
-    changed.setColor(QPalette::Button, QColor(10, 120, 30));
-    QApplication::setPalette(changed);
-    QTRY_COMPARE(pixelAt(form()->grab().toImage(), background), QColor(10, 120, 30));
-}
-
 void TstPanels::hiddenGroupTakesTheColourToo() {
     ClickMark(form()->CheckBox3);
     ClickMark(form()->RadioGroup1->button(0));
     ClickMark(form()->CheckBox3);
     const QImage shown = form()->grab().toImage();
-    QCOMPARE(pixelAt(shown, SamplePoint(form()->GroupBox4)), QColor(255, 255, 0));
+    QCOMPARE(PixelAt(shown, SamplePoint(form()->GroupBox4)), QColor(255, 255, 0));
     QCOMPARE(MostCommonColour(shown, AreaOf(form()->Label6)), QColor(255, 255, 0));
 }
 

@@ -1,6 +1,7 @@
 // The window colour under a light and a dark theme: on the light theme the window looks exactly
 // as it did when only the background changed; on a dark theme the captions on yellow and sky blue
-// turn black, and every control that keeps its own colours keeps them pixel for pixel.
+// turn black, and every control that keeps its own colours keeps them pixel for pixel. On any
+// theme the window starts in the theme's button face and follows it when it changes.
 
 #include "test_main.h"
 #include "theme_samples.h"
@@ -75,6 +76,8 @@ private slots:
     void darkThemeCaptions_data();
     void darkThemeCaptions();
     void darkThemeOwnColoursKept();
+    void startsInTheButtonFaceOfAnyTheme_data();
+    void startsInTheButtonFaceOfAnyTheme();
 
 private:
     void start(const QPalette& theme);
@@ -189,6 +192,44 @@ void TstWindowColor::darkThemeOwnColoursKept() {
             QVERIFY2(readable.copy(area) == plain.copy(area), qPrintable(control->objectName()));
         }
     }
+}
+
+// On a theme whose button face differs from its window background, the window starts in the
+// button face, the colour "Серый" gives it, and follows the theme's button face when it changes.
+void TstWindowColor::startsInTheButtonFaceOfAnyTheme_data() {
+    QTest::addColumn<QColor>("buttonFace");
+    QTest::addColumn<QColor>("windowBackground");
+    QTest::newRow("the style's own") << QColor() << QColor();
+    QTest::newRow("a darker button face") << QColor(200, 190, 180) << QColor(250, 250, 250);
+    QTest::newRow("a dark theme") << QColor(60, 60, 70) << QColor(30, 30, 30);
+}
+
+void TstWindowColor::startsInTheButtonFaceOfAnyTheme() {
+    QFETCH(QColor, buttonFace);
+    QFETCH(QColor, windowBackground);
+    QPalette theme = original_;
+    if (buttonFace.isValid()) {
+        theme.setColor(QPalette::Button, buttonFace);
+        theme.setColor(QPalette::Window, windowBackground);
+    }
+    start(theme);
+
+    const QPoint background(240, 470); // the window's own, below the groups
+    const QImage atStart = form()->grab().toImage();
+    const QColor face = theme.color(QPalette::Button);
+    QCOMPARE(PixelAt(atStart, background), face);
+    QCOMPARE(PixelAt(atStart, SamplePoint(form()->GroupBox1)).name(), face.name());
+
+    ClickMark(form()->RadioGroup1->button(0));
+    ClickMark(form()->RadioGroup1->button(1));
+    QCOMPARE(form()->Color(), ui::clBtnFace);
+    QCOMPARE(form()->grab().toImage(), atStart);
+
+    // The theme changes while the window is open.
+    QPalette changed = theme;
+    changed.setColor(QPalette::Button, QColor(10, 120, 30));
+    QApplication::setPalette(changed);
+    QTRY_COMPARE(PixelAt(form()->grab().toImage(), background), QColor(10, 120, 30));
 }
 
 TEMA12_TEST_MAIN(TstWindowColor)
