@@ -1,8 +1,9 @@
 // What a screen reader reads of the window's own controls through their accessible objects: the
 // calendar's table of days under the weekday names, its title, arrows and footer in the locale's
-// words; the spinner's value, range and steps; the masked field's text as shown; the window and
-// the colour group by their captions. (The bus itself is read by tests/desktop.)
+// words; the spinner's value, range and steps; the masked field's text as shown. (The bus itself
+// is read by tests/desktop.)
 
+#include "accessible_nodes.h"
 #include "test_main.h"
 #include "window_fixture.h"
 
@@ -35,20 +36,6 @@ struct ShownCalendar {
     }
     ui::TMonthCalendar calendar;
 };
-
-QAccessibleInterface* Accessible(QObject* object) {
-    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(object);
-    Q_ASSERT(node);
-    return node;
-}
-
-QStringList NamesOf(QAccessibleInterface* node, QAccessible::Role role) {
-    QStringList names;
-    for (int i = 0; i < node->childCount(); ++i)
-        if (QAccessibleInterface* child = node->child(i); child->role() == role)
-            names << child->text(QAccessible::Name);
-    return names;
-}
 
 QAccessibleInterface* CellOf(ui::TMonthCalendar& calendar, QDate day) {
     const auto cell = static_cast<int>(calendar.firstShownDate().daysTo(day));
@@ -88,7 +75,6 @@ private slots:
     void spinnerValueIsWhereAStepStarts();
     void spinnerActionsStepAsTheArrowsDo();
     void maskedFieldReadsAsShown();
-    void windowAndColourGroupByTheirCaptions();
 };
 
 void TstAccessibleControls::calendarIsATableOfItsPage_data() {
@@ -306,23 +292,6 @@ void TstAccessibleControls::maskedFieldReadsAsShown() {
     QVERIFY(node->state().editable);
     QVERIFY(text->characterRect(1).isValid());
     QCOMPARE(text->offsetAtPoint(text->characterRect(3).center()), 3);
-}
-
-// The window is a frame named by its caption; the colour group is named by its own caption, not
-// by the group around it; the spinner's arrows by the names the window gives them.
-void TstAccessibleControls::windowAndColourGroupByTheirCaptions() {
-    WindowFixture window;
-    QAccessibleInterface* frame = Accessible(window.form());
-    QCOMPARE(frame->role(), QAccessible::Window);
-    QCOMPARE(frame->text(QAccessible::Name),
-             QStringLiteral("Тема 12. Окна диалога и управляющие элементы."));
-    QAccessibleInterface* group = Accessible(window->RadioGroup1);
-    QCOMPARE(group->role(), QAccessible::Grouping);
-    QCOMPARE(group->text(QAccessible::Name), QStringLiteral("Цвет формы"));
-    QCOMPARE(Accessible(window->GroupBox1)->text(QAccessible::Name),
-             QStringLiteral("Группа переключателей (GroupBox)"));
-    QCOMPARE(NamesOf(Accessible(window->UpDown1), QAccessible::PushButton),
-             (QStringList{"Следующий год", "Предыдущий год"}));
 }
 
 TEMA12_TEST_MAIN(TstAccessibleControls)
