@@ -2,6 +2,7 @@
 // start-up steps, the two questions and the error report, driven through the real widgets.
 
 #include "environment_variable.h"
+#include "paint_recorder.h"
 #include "test_main.h"
 #include "window_fixture.h"
 
@@ -19,30 +20,6 @@
 #include <QtTest>
 
 #include <optional>
-
-namespace {
-
-// Records the paint events of the widgets it watches, with the region each one repainted.
-class PaintRecorder : public QObject {
-public:
-    void watch(QWidget* w) {
-        w->installEventFilter(this);
-        regions_[w];
-    }
-    QList<QRegion> regions(QWidget* w) const { return regions_.value(w); }
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Paint)
-            regions_[static_cast<QWidget*>(o)] << static_cast<QPaintEvent*>(e)->region();
-        return false;
-    }
-
-private:
-    QHash<QWidget*, QList<QRegion>> regions_;
-};
-
-} // namespace
 
 class TstTform1 : public QObject {
     Q_OBJECT
