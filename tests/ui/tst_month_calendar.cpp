@@ -533,7 +533,10 @@ void TstMonthCalendar::refreshShowsANewDayOnly() {
     painted.watch(&shown.calendar);
     clock.set(NoonOf(setTo));
     shown.calendar.refreshToday();
-    QTest::qWait(50);
+    if (paints > 0) {
+        QTRY_COMPARE(painted.regions(&shown.calendar).size(), paints);
+    }
+    QTest::qWait(50); // and no paint follows
     QCOMPARE(painted.regions(&shown.calendar).size(), paints);
     QCOMPARE(shown.calendar.todayShown(), setTo);
 }
