@@ -8,6 +8,7 @@
 
 #include "core/locale_settings.h"
 #include "core/unit1_state.h"
+#include "tests/support/scoped_locale_settings.h"
 #include "ui/controls/ttimer.h"
 #include "ui/core_boundary.h"
 #include "ui/runtime/app_title.h"
@@ -251,6 +252,9 @@ void TstTform1::systemLocaleReachesTheCalendarAndTheField() {
         QCoreApplication::sendEvent(qApp, &change);
     };
     QCOMPARE(form()->MonthCalendar1->locale(), ui::TimeLocaleFromEnvironment());
+    // Each change reads the locale settings anew; held, a failure in the block leaves them as
+    // they were for the later tests.
+    const ScopedLocaleSettings heldSettings;
     {
         EnvironmentVariable all("LC_ALL", "fi_FI.UTF-8");
         announceChange();
