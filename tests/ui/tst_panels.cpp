@@ -5,7 +5,6 @@
 #include "theme_samples.h"
 #include "window_fixture.h"
 
-#include "core/unit1_state.h"
 #include "ui/controls/ttimer.h"
 #include "ui/tform1.h"
 
