@@ -17,6 +17,7 @@ struct LocalInstant {
     int minute = 0;
     int second = 0;
     int millisecond = 0;
+    friend bool operator==(const LocalInstant&, const LocalInstant&) = default;
 };
 
 // The local reading of an instant given as seconds since 1 January 1970 UTC and microseconds

@@ -8,6 +8,7 @@
 // grid from midnight, near the first and last days the split gives, or anywhere in between.
 
 #include "conversion_outcome.h"
+#include "expected_time_display.h"
 #include "fuzz_check.h"
 #include "rounded_count.h"
 
@@ -19,7 +20,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,15 +27,14 @@
 namespace {
 
 using fuzz::DescribeValue;
+using fuzz::MillisecondsPerDay;
 
 constexpr std::int64_t DaysFromYearZeroToOrigin = 693'594; // 31 December of year 0 to day 0
-constexpr std::int64_t MillisecondsPerDay = 86'400'000;
 constexpr int DaysPerWeek = 7;
 constexpr int MaxBuildYear = 9999;
 constexpr std::int64_t MaxSplitYear = 65'535; // the largest year the 16-bit part holds
 // Far outside the days of the split, yet small enough that a count of milliseconds is exact.
 constexpr double FarOutsideDays = 1e8;
-constexpr int WidestGridSteps = 4;
 
 constexpr int CommonMonthLengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
@@ -209,14 +208,11 @@ double ValueNearMidnight(FuzzedDataProvider& data) {
         break;
     }
     const auto offset = data.ConsumeIntegralInRange<std::int64_t>(-3, 3);
-    double value = (static_cast<double>(day * MillisecondsPerDay + offset) +
-                    (data.ConsumeBool() ? 0.5 : 0.0)) /
-                   static_cast<double>(MillisecondsPerDay);
-    const int steps = data.ConsumeIntegralInRange(-WidestGridSteps, WidestGridSteps);
-    for (int i = 0; i < std::abs(steps); ++i) {
-        value = std::nextafter(value, steps > 0 ? INFINITY : -INFINITY);
-    }
-    return value;
+    const double value = (static_cast<double>(day * MillisecondsPerDay + offset) +
+                          (data.ConsumeBool() ? 0.5 : 0.0)) /
+                         static_cast<double>(MillisecondsPerDay);
+    return fuzz::StepAlongGrid(
+        value, data.ConsumeIntegralInRange(-fuzz::WidestGridSteps, fuzz::WidestGridSteps));
 }
 
 // Date parts mostly near the valid ones, so that both sides of every limit are common.

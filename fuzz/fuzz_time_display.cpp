@@ -25,7 +25,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,7 +37,6 @@ using fuzz::Quoted;
 
 constexpr double MillisecondsPerDay = static_cast<double>(fuzz::MillisecondsPerDay);
 constexpr std::int64_t WidestDayCount = 1'000'000'000'000; // far past any date
-constexpr int WidestGridSteps = 4;
 
 // The times of day a value may show: the rounding of its count of milliseconds, and both
 // neighbours where the count lies so close to a half that the product's own rounding may tip
@@ -118,13 +116,10 @@ double ValueNearMillisecond(FuzzedDataProvider& data) {
     constexpr std::int64_t WidestCount = WidestDayCount / 1000 * fuzz::MillisecondsPerDay;
     const auto count = data.ConsumeIntegralInRange<std::int64_t>(-WidestCount, WidestCount);
     // Half a millisecond off the count, then a few steps of the grid either way.
-    double value =
+    const double value =
         (static_cast<double>(count) + (data.ConsumeBool() ? 0.5 : 0.0)) / MillisecondsPerDay;
-    const int steps = data.ConsumeIntegralInRange(-WidestGridSteps, WidestGridSteps);
-    for (int i = 0; i < std::abs(steps); ++i) {
-        value = std::nextafter(value, steps > 0 ? INFINITY : -INFINITY);
-    }
-    return value;
+    return fuzz::StepAlongGrid(
+        value, data.ConsumeIntegralInRange(-fuzz::WidestGridSteps, fuzz::WidestGridSteps));
 }
 
 double ValueOfKind(FuzzedDataProvider& data, int kind) {

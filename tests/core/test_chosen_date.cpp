@@ -20,9 +20,13 @@ protected:
     void SetUp() override { core::ResetUnit1State(); }
     void TearDown() override { core::ResetUnit1State(); }
 
-    void SetToday(int year, int month, int day) { clock_.set({year, month, day, 23, 59, 59, 999}); }
+    // The clock at the last millisecond of a day.
+    static core::LocalInstant LastMomentOf(int year, int month, int day) {
+        return {year, month, day, 23, 59, 59, 999};
+    }
+    void SetToday(int year, int month, int day) { clock_.set(LastMomentOf(year, month, day)); }
 
-    ScopedClock clock_{{2024, 2, 29, 23, 59, 59, 999}};
+    ScopedClock clock_{LastMomentOf(2024, 2, 29)};
 
     // The message of the failure of a step, or "" when the step succeeded.
     static std::string FailureOf(const std::string& yearText) {
@@ -113,15 +117,13 @@ namespace {
 
 class Clock : public testing::Test {
 protected:
-    void SetReading(core::LocalInstant reading) { clock_.set(reading); }
-
     ScopedClock clock_;
 };
 
 TEST_F(Clock, TodayIsTheWholeDayOfTheReading) {
-    SetReading({2024, 2, 29, 23, 59, 59, 999});
+    clock_.set({2024, 2, 29, 23, 59, 59, 999});
     EXPECT_EQ(core::Today(), 45'351);
-    SetReading({2024, 13, 1});
+    clock_.set({2024, 13, 1});
     EXPECT_THROW(core::Today(), core::EConvertError);
 }
 
@@ -139,7 +141,7 @@ TEST_F(Clock, TimeOfDayCountsMillisecondsOfTheDay) {
              Case{{2024, 2, 29, 24, 0, 0, 1}, 1},
              Case{{2024, 2, 29, 0, 0, 0, -1}, 86'399'999},
          }) {
-        SetReading(c.reading);
+        clock_.set(c.reading);
         EXPECT_EQ(core::TimeOfDayNow(), static_cast<double>(c.milliseconds) / 86'400'000.0)
             << c.milliseconds;
     }
@@ -147,7 +149,7 @@ TEST_F(Clock, TimeOfDayCountsMillisecondsOfTheDay) {
 
 // With the seam emptied the system clock answers again: a plausible date and time of day.
 TEST_F(Clock, AnEmptySourceBringsTheSystemClockBack) {
-    SetReading({1, 1, 1});
+    clock_.set({1, 1, 1});
     ASSERT_EQ(core::Today(), core::BuildDate(1, 1, 1));
     core::SetClockSource({});
     const double today = core::Today();

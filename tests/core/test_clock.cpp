@@ -3,10 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
+#include <ostream>
 #include <string>
+
+namespace core {
+
+// A reading as a failed comparison shows it: date and time of day, not the struct's bytes.
+void PrintTo(const LocalInstant& r, std::ostream* out) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d.%03d", r.year, r.month, r.day,
+                  r.hour, r.minute, r.second, r.millisecond);
+    *out << text;
+}
+
+} // namespace core
 
 namespace {
 
@@ -66,24 +80,11 @@ const ReadingCase readingCases[] = {
     {"microseconds held to their second", "UTC", 0, 1'000'000, {1970, 1, 1, 0, 0, 0, 999}},
 };
 
-bool operator==(const core::LocalInstant& a, const core::LocalInstant& b) {
-    return a.year == b.year && a.month == b.month && a.day == b.day && a.hour == b.hour &&
-           a.minute == b.minute && a.second == b.second && a.millisecond == b.millisecond;
-}
-
-std::string Shown(const core::LocalInstant& r) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d.%03d", r.year, r.month, r.day,
-                  r.hour, r.minute, r.second, r.millisecond);
-    return text;
-}
-
 TEST(LocalTimeAt, GivesEveryInstantItsOwnReading) {
     for (const ReadingCase& c : readingCases) {
         SCOPED_TRACE(c.what);
         const TimeZone zone(c.zone);
-        const core::LocalInstant reading = core::LocalTimeAt(c.unixSeconds, c.microseconds);
-        EXPECT_TRUE(reading == c.reading) << Shown(reading) << " instead of " << Shown(c.reading);
+        EXPECT_EQ(core::LocalTimeAt(c.unixSeconds, c.microseconds), c.reading);
     }
 }
 

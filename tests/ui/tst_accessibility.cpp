@@ -1,6 +1,8 @@
 // What a screen reader finds in the window: every control that takes the focus has a name and a
-// role, the fields take their names from the texts that explain them, message boxes are alerts.
+// role, the fields take their names from the texts that explain them, the window and the colour
+// group are named by their captions, message boxes are alerts.
 
+#include "accessible_nodes.h"
 #include "test_main.h"
 #include "window_fixture.h"
 
@@ -22,6 +24,7 @@ private slots:
     void everyFocusableControlHasANameAndRole();
     void fieldsAreNamedByTheirLabels_data();
     void fieldsAreNamedByTheirLabels();
+    void windowAndColourGroupByTheirCaptions();
     void messageBoxIsAnAlert();
 
 private:
@@ -104,6 +107,22 @@ void TstAccessibility::fieldsAreNamedByTheirLabels() {
     QVERIFY2(spoken.contains(name), qPrintable(spoken.join(" | ")));
     if (role >= 0)
         QCOMPARE(int(node->role()), role);
+}
+
+// The window is a frame named by its caption; the colour group is named by its own caption, not
+// by the group around it; the spinner's arrows by the names the window gives them.
+void TstAccessibility::windowAndColourGroupByTheirCaptions() {
+    QAccessibleInterface* frame = Accessible(form());
+    QCOMPARE(frame->role(), QAccessible::Window);
+    QCOMPARE(frame->text(QAccessible::Name),
+             QStringLiteral("Тема 12. Окна диалога и управляющие элементы."));
+    QAccessibleInterface* group = Accessible(form()->RadioGroup1);
+    QCOMPARE(group->role(), QAccessible::Grouping);
+    QCOMPARE(group->text(QAccessible::Name), QStringLiteral("Цвет формы"));
+    QCOMPARE(Accessible(form()->GroupBox1)->text(QAccessible::Name),
+             QStringLiteral("Группа переключателей (GroupBox)"));
+    QCOMPARE(NamesOf(Accessible(form()->UpDown1), QAccessible::PushButton),
+             (QStringList{"Следующий год", "Предыдущий год"}));
 }
 
 void TstAccessibility::messageBoxIsAnAlert() {

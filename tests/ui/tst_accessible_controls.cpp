@@ -1,8 +1,9 @@
 // What a screen reader reads of the window's own controls through their accessible objects: the
 // calendar's table of days under the weekday names, its title, arrows and footer in the locale's
-// words; the spinner's value, range and steps; the masked field's text as shown; the window and
-// the colour group by their captions. (The bus itself is read by tests/desktop.)
+// words; the window's year spinner: its value, range and steps; the masked field's text as
+// shown. (The bus itself is read by tests/desktop.)
 
+#include "accessible_nodes.h"
 #include "test_main.h"
 #include "window_fixture.h"
 
@@ -36,43 +37,10 @@ struct ShownCalendar {
     ui::TMonthCalendar calendar;
 };
 
-QAccessibleInterface* Accessible(QObject* object) {
-    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(object);
-    Q_ASSERT(node);
-    return node;
-}
-
-QStringList NamesOf(QAccessibleInterface* node, QAccessible::Role role) {
-    QStringList names;
-    for (int i = 0; i < node->childCount(); ++i)
-        if (QAccessibleInterface* child = node->child(i); child->role() == role)
-            names << child->text(QAccessible::Name);
-    return names;
-}
-
 QAccessibleInterface* CellOf(ui::TMonthCalendar& calendar, QDate day) {
     const auto cell = static_cast<int>(calendar.firstShownDate().daysTo(day));
     return Accessible(&calendar)->tableInterface()->cellAt(cell / 7, cell % 7);
 }
-
-// A spinner from 1900 to 2110 that wraps, bound to a field, as the window's.
-struct YearSpinner {
-    YearSpinner() {
-        field = new QLineEdit(&parent);
-        spinner = new ui::TUpDown(&parent);
-        spinner->setMin(1900);
-        spinner->setMax(2110);
-        spinner->setPosition(2014);
-        spinner->setWrap(true);
-        spinner->setThousands(false);
-        spinner->setNextArrowName(QStringLiteral("Следующий год"));
-        spinner->setPreviousArrowName(QStringLiteral("Предыдущий год"));
-        spinner->setAssociate(field);
-    }
-    QWidget parent;
-    QLineEdit* field = nullptr;
-    ui::TUpDown* spinner = nullptr;
-};
 
 } // namespace
 
@@ -88,7 +56,6 @@ private slots:
     void spinnerValueIsWhereAStepStarts();
     void spinnerActionsStepAsTheArrowsDo();
     void maskedFieldReadsAsShown();
-    void windowAndColourGroupByTheirCaptions();
 };
 
 void TstAccessibleControls::calendarIsATableOfItsPage_data() {
@@ -234,14 +201,14 @@ void TstAccessibleControls::spinnerValueIsWhereAStepStarts_data() {
     QTest::newRow("empty: the spinner's own") << "" << 2014;
 }
 
-// The value is the number a sighted user reads in the field where it is a year in range, else
-// the spinner's own value, from which the arrows then step.
+// The value is the number a sighted user reads in the year field where it is a year in range,
+// else the spinner's own value, from which the arrows then step.
 void TstAccessibleControls::spinnerValueIsWhereAStepStarts() {
     QFETCH(QString, field);
     QFETCH(int, value);
-    YearSpinner year;
-    year.field->setText(field);
-    QAccessibleInterface* node = Accessible(year.spinner);
+    WindowFixture window;
+    window->Edit1->setText(field);
+    QAccessibleInterface* node = Accessible(window->UpDown1);
     QCOMPARE(node->role(), QAccessible::SpinBox);
     QAccessibleValueInterface* spin = node->valueInterface();
     QVERIFY(spin);
@@ -250,39 +217,38 @@ void TstAccessibleControls::spinnerValueIsWhereAStepStarts() {
     QCOMPARE(spin->maximumValue().toInt(), 2110);
     QCOMPARE(spin->minimumStepSize().toInt(), 1);
     spin->setCurrentValue(2000); // a value is stepped to, never set
-    QCOMPARE(year.field->text(), field);
+    QCOMPARE(window->Edit1->text(), field);
 }
 
 // Increase, Decrease and each arrow's press step once, later, and raise clicked() as a click on
 // an arrow does; the arrow's repeat does not start.
 void TstAccessibleControls::spinnerActionsStepAsTheArrowsDo() {
-    YearSpinner year;
-    year.field->setText(QStringLiteral("2110"));
+    WindowFixture window;
+    QLineEdit* field = window->Edit1;
+    field->setText(QStringLiteral("2110"));
     std::vector<ui::TUDBtnType> steps;
-    connect(year.spinner, &ui::TUpDown::clicked, this,
+    connect(window->UpDown1, &ui::TUpDown::clicked, this,
             [&steps](ui::TUDBtnType direction) { steps.push_back(direction); });
-    QAccessibleInterface* node = Accessible(year.spinner);
+    QAccessibleInterface* node = Accessible(window->UpDown1);
     QAccessibleActionInterface* actions = node->actionInterface();
     QCOMPARE(actions->actionNames(), (QStringList{QAccessibleActionInterface::increaseAction(),
                                                   QAccessibleActionInterface::decreaseAction()}));
     actions->doAction(QAccessibleActionInterface::increaseAction());
     QVERIFY(steps.empty()); // not while the request is being answered
     QTRY_COMPARE(steps.size(), std::size_t{1});
-    QCOMPARE(year.field->text(), QStringLiteral("1900"));
+    QCOMPARE(field->text(), QStringLiteral("1900"));
     QVERIFY(steps.front() == ui::TUDBtnType::btPrev); // wrapped: the new value is smaller
     actions->doAction(QAccessibleActionInterface::decreaseAction());
-    QTRY_COMPARE(year.field->text(), QStringLiteral("2110"));
+    QTRY_COMPARE(field->text(), QStringLiteral("2110"));
 
+    // The arrows' names are read with the window's other names (tst_accessibility).
     QCOMPARE(node->childCount(), 2);
-    QAccessibleInterface* up = node->child(0);
-    QCOMPARE(up->role(), QAccessible::PushButton);
-    QCOMPARE(up->text(QAccessible::Name), QStringLiteral("Следующий год"));
-    QCOMPARE(node->child(1)->text(QAccessible::Name), QStringLiteral("Предыдущий год"));
+    QCOMPARE(node->child(0)->role(), QAccessible::PushButton);
     node->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QTRY_COMPARE(year.field->text(), QStringLiteral("2109"));
+    QTRY_COMPARE(field->text(), QStringLiteral("2109"));
     QTest::qWait(500); // longer than the arrow's repeat delay
     QCOMPARE(steps.size(), std::size_t{3});
-    QVERIFY(!year.spinner->arrow(ui::TUDBtnType::btPrev)->isDown());
+    QVERIFY(!window->UpDown1->arrow(ui::TUDBtnType::btPrev)->isDown());
 }
 
 // The masked field's text is every cell as shown, the locale's separator included.
@@ -306,23 +272,6 @@ void TstAccessibleControls::maskedFieldReadsAsShown() {
     QVERIFY(node->state().editable);
     QVERIFY(text->characterRect(1).isValid());
     QCOMPARE(text->offsetAtPoint(text->characterRect(3).center()), 3);
-}
-
-// The window is a frame named by its caption; the colour group is named by its own caption, not
-// by the group around it; the spinner's arrows by the names the window gives them.
-void TstAccessibleControls::windowAndColourGroupByTheirCaptions() {
-    WindowFixture window;
-    QAccessibleInterface* frame = Accessible(window.form());
-    QCOMPARE(frame->role(), QAccessible::Window);
-    QCOMPARE(frame->text(QAccessible::Name),
-             QStringLiteral("Тема 12. Окна диалога и управляющие элементы."));
-    QAccessibleInterface* group = Accessible(window->RadioGroup1);
-    QCOMPARE(group->role(), QAccessible::Grouping);
-    QCOMPARE(group->text(QAccessible::Name), QStringLiteral("Цвет формы"));
-    QCOMPARE(Accessible(window->GroupBox1)->text(QAccessible::Name),
-             QStringLiteral("Группа переключателей (GroupBox)"));
-    QCOMPARE(NamesOf(Accessible(window->UpDown1), QAccessible::PushButton),
-             (QStringList{"Следующий год", "Предыдущий год"}));
 }
 
 TEMA12_TEST_MAIN(TstAccessibleControls)

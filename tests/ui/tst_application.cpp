@@ -15,7 +15,6 @@ namespace {
 
 // A style sheet that Qt's -stylesheet option would apply to every control.
 const QByteArray RedSheet = "QWidget { background: red; }";
-QString sheetPath;
 
 } // namespace
 
@@ -123,11 +122,10 @@ int main(int argc, char** argv) {
     if (!sheet.open() || sheet.write(RedSheet) != RedSheet.size())
         return 1;
     sheet.flush();
-    sheetPath = sheet.fileName();
     std::vector<std::string> options = {argc > 0 ? argv[0] : "tst_application",
                                         "-reverse",
                                         "-stylesheet",
-                                        sheetPath.toStdString(),
+                                        sheet.fileName().toStdString(),
                                         "-style",
                                         "windows",
                                         "-platform",

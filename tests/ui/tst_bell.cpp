@@ -14,20 +14,18 @@
 
 namespace {
 
-// The stand-in for libcanberra that the build made beside this test (FAKE_CANBERRA is its path).
-bool FakeLoaded() {
-    void* handle = dlopen(FAKE_CANBERRA, RTLD_NOW | RTLD_NOLOAD);
-    if (handle)
-        dlclose(handle);
-    return handle != nullptr;
-}
-
+// A function of the stand-in for libcanberra that the build made beside this test (FAKE_CANBERRA
+// is its path), where something has loaded the stand-in already; null where nothing has.
 template <class Function> Function Fake(const char* name) {
     void* handle = dlopen(FAKE_CANBERRA, RTLD_NOW | RTLD_NOLOAD);
     Function f = handle ? reinterpret_cast<Function>(dlsym(handle, name)) : nullptr;
     if (handle)
         dlclose(handle);
     return f;
+}
+
+bool FakeLoaded() {
+    return Fake<int (*)()>("fake_canberra_plays") != nullptr;
 }
 
 int FakeCount(const char* name) {
@@ -60,6 +58,9 @@ private slots:
 
 void TstBell::cleanup() {
     ui::SetBellSound({});
+    // A test that failed half-way must not leave the stand-in refusing the next test's contexts.
+    if (const auto failCreate = Fake<void (*)(bool)>("fake_canberra_fail_create"))
+        failCreate(false);
 }
 
 void TstBell::soundByPlatform_data() {
@@ -167,7 +168,6 @@ void TstBell::soundThemeWithoutContext() {
     QVERIFY(!player.play("bell-window-system"));
     QVERIFY(!player.play("bell-window-system"));
     QCOMPARE(FakeCount("fake_canberra_plays"), plays);
-    Fake<void (*)(bool)>("fake_canberra_fail_create")(false);
 }
 
 TEMA12_TEST_MAIN(TstBell)

@@ -3,6 +3,7 @@
 
 #include "box_closer.h"
 #include "test_main.h"
+#include "window_input.h"
 
 #include "ui/controls/list_box.h"
 
@@ -74,7 +75,7 @@ public:
             else if (verb == u"key")
                 QTest::keyClick(list, NamedKey(words.at(1)));
             else if (verb == u"type")
-                typeText(words.at(1));
+                window_input::TypeLetters(list, words.at(1));
             else if (verb == u"bs")
                 QTest::keyClick(list, Qt::Key_Backspace);
             else if (verb == u"tab")
@@ -111,15 +112,6 @@ private:
             list->viewport()->mapTo(&window, list->visualItemRect(list->item(toRow)).center());
         QTest::mouseMove(handle(), to);
         QTest::mouseRelease(handle(), button, {}, to);
-    }
-
-    // QTest::keyClicks cannot send Cyrillic letters; the list gets them as a real keyboard
-    // delivers them, with no key code of their own.
-    void typeText(const QString& text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, text);
-        QApplication::sendEvent(list, &press);
-        QApplication::sendEvent(list, &release);
     }
 
     void tabIntoList() {

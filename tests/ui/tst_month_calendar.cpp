@@ -3,6 +3,7 @@
 // footer, clicks on days, arrows and the footer, the held arrow, the wheel, the keys, the first
 // and last years, and what a screen reader hears.
 
+#include "paint_recorder.h"
 #include "test_main.h"
 
 #include "tests/support/scoped_clock.h"
@@ -35,25 +36,6 @@ bool ShowsTodayMark(ui::TMonthCalendar& calendar) {
                 return true;
     return false;
 }
-
-// Counts the paint events a widget receives while it lives.
-class PaintCounter : public QObject {
-public:
-    PaintCounter(QWidget* widget, int* count)
-        : count_(count) {
-        widget->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++*count_;
-        return false;
-    }
-
-private:
-    int* count_;
-};
 
 // A calendar at the window's size, shown on a page, in either layout direction.
 struct ShownCalendar {
@@ -521,11 +503,11 @@ void TstMonthCalendar::todayMovesAtMidnight() {
     ShownCalendar shown(QDate(2024, 2, 10));
     QVERIFY(shown.exposed);
     QTRY_COMPARE(shown.calendar.todayShown(), QDate(2024, 2, 28));
-    int paints = 0;
-    PaintCounter counter(&shown.calendar, &paints);
+    PaintRecorder paints;
+    paints.watch(&shown.calendar);
     clock.set({2024, 2, 29, 0, 0, 0, 10}); // what the clock will say when the calendar wakes
     QTRY_COMPARE_WITH_TIMEOUT(shown.calendar.todayShown(), QDate(2024, 2, 29), 2000);
-    QCOMPARE(paints, 1);
+    QCOMPARE(paints.regions(&shown.calendar).size(), 1);
     QVERIFY(ShowsTodayMark(shown.calendar));
     QCOMPARE(shown.calendar.selectedDate(), QDate(2024, 2, 10)); // the selection stays
 }
@@ -547,12 +529,15 @@ void TstMonthCalendar::refreshShowsANewDayOnly() {
     ShownCalendar shown(QDate(2023, 3, 1));
     QVERIFY(shown.exposed);
     QTRY_COMPARE(shown.calendar.todayShown(), QDate(2023, 3, 15));
-    int painted = 0;
-    PaintCounter counter(&shown.calendar, &painted);
+    PaintRecorder painted;
+    painted.watch(&shown.calendar);
     clock.set(NoonOf(setTo));
     shown.calendar.refreshToday();
-    QTest::qWait(50);
-    QCOMPARE(painted, paints);
+    if (paints > 0) {
+        QTRY_COMPARE(painted.regions(&shown.calendar).size(), paints);
+    }
+    QTest::qWait(50); // and no paint follows
+    QCOMPARE(painted.regions(&shown.calendar).size(), paints);
     QCOMPARE(shown.calendar.todayShown(), setTo);
 }
 

@@ -2,9 +2,9 @@
 // as it is really painted, and Exit.
 
 #include "test_main.h"
+#include "theme_samples.h"
 #include "window_fixture.h"
 
-#include "core/unit1_state.h"
 #include "ui/controls/ttimer.h"
 #include "ui/tform1.h"
 
@@ -12,33 +12,6 @@
 #include <QtTest>
 
 #include <optional>
-
-namespace {
-
-// A point inside a control's background, away from its text and frame: its bottom-right area
-// for captioned controls, its centre area for the others.
-QPoint SamplePoint(const QWidget* control) {
-    const QRect r = control->rect();
-    return control->mapTo(control->window(), QPoint(r.right() - 3, r.bottom() - 3));
-}
-
-// The colour that covers most of a control: its background, whatever text lies on it.
-QColor DominantColour(const QImage& image, const QWidget* control) {
-    const qreal ratio = image.devicePixelRatio();
-    const QRect area(control->mapTo(control->window(), QPoint(0, 0)) * ratio,
-                     control->size() * ratio);
-    QHash<QRgb, int> counts;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            ++counts[image.pixel(x, y)];
-    QRgb best = 0;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        if (it.value() > counts.value(best))
-            best = it.key();
-    return QColor(best);
-}
-
-} // namespace
 
 using window_input::ClickMark;
 
@@ -56,17 +29,11 @@ private slots:
     void keyboardToggles();
     void colourAsPainted_data();
     void colourAsPainted();
-    void startsInTheButtonFaceOfAnyTheme_data();
-    void startsInTheButtonFaceOfAnyTheme();
     void hiddenGroupTakesTheColourToo();
     void reselectingTheSelectedItemChangesNothing();
     void exitEndsTheLoopWhileTheCountdownRuns();
 
 private:
-    QColor pixelAt(const QImage& image, QPoint p) const {
-        return image.pixelColor(p * image.devicePixelRatio());
-    }
-
     std::optional<WindowFixture> window_;
     TForm1* form() const { return window_->form(); }
     BoxCloser& closer() { return window_->closer(); }
@@ -181,8 +148,8 @@ void TstPanels::colourAsPainted() {
     };
     QStringList sampled; // printed, so that a run shows what each control kind was painted in
     for (const auto& [what, at] : coloured) {
-        sampled << what + " " + pixelAt(after, at).name();
-        QVERIFY2(pixelAt(after, at) == colour, qPrintable(what + ": " + pixelAt(after, at).name()));
+        sampled << what + " " + PixelAt(after, at).name();
+        QVERIFY2(PixelAt(after, at) == colour, qPrintable(what + ": " + PixelAt(after, at).name()));
     }
 
     // These keep their own colours.
@@ -197,19 +164,22 @@ void TstPanels::colourAsPainted() {
         const bool shaded = qobject_cast<QPushButton*>(control) || control == form()->UpDown1;
         const QPoint inside = control->mapTo(
             form(), control == form()->UpDown1 ? QPoint(4, 6) : QPoint(6, control->height() / 2));
-        const QColor now = shaded ? pixelAt(after, inside) : DominantColour(after, control);
-        const QColor then = shaded ? pixelAt(before, inside) : DominantColour(before, control);
+        const QColor now =
+            shaded ? PixelAt(after, inside) : MostCommonColour(after, AreaOf(control));
+        const QColor then =
+            shaded ? PixelAt(before, inside) : MostCommonColour(before, AreaOf(control));
         sampled << what + " " + now.name();
         QVERIFY2(now == then, qPrintable(what));
     }
     // The calendar's navigation bar and its cells.
-    sampled << "MonthCalendar1 cells " + DominantColour(after, form()->MonthCalendar1).name();
-    QVERIFY(DominantColour(after, form()->MonthCalendar1) ==
-            DominantColour(before, form()->MonthCalendar1));
+    sampled << "MonthCalendar1 cells " +
+                   MostCommonColour(after, AreaOf(form()->MonthCalendar1)).name();
+    QVERIFY(MostCommonColour(after, AreaOf(form()->MonthCalendar1)) ==
+            MostCommonColour(before, AreaOf(form()->MonthCalendar1)));
     for (const QPoint in : {QPoint(95, 4), QPoint(186, 30)}) {
         const QPoint at = form()->MonthCalendar1->mapTo(form(), in);
-        sampled << "MonthCalendar1 " + pixelAt(after, at).name();
-        QVERIFY2(pixelAt(after, at) == pixelAt(before, at), "MonthCalendar1");
+        sampled << "MonthCalendar1 " + PixelAt(after, at).name();
+        QVERIFY2(PixelAt(after, at) == PixelAt(before, at), "MonthCalendar1");
     }
 
     qInfo("%s", qPrintable(sampled.join(", ")));
@@ -220,59 +190,13 @@ void TstPanels::colourAsPainted() {
     QCOMPARE(form()->grab().toImage(), before);
 }
 
-// On a theme whose button face differs from its window background, the window starts in the
-// button face, the colour "Серый" gives it, and follows the theme's button face when it changes.
-void TstPanels::startsInTheButtonFaceOfAnyTheme_data() {
-    QTest::addColumn<QColor>("buttonFace");
-    QTest::addColumn<QColor>("windowBackground");
-    QTest::newRow("the style's own") << QColor() << QColor();
-    QTest::newRow("a darker button face") << QColor(200, 190, 180) << QColor(250, 250, 250);
-    QTest::newRow("a dark theme") << QColor(60, 60, 70) << QColor(30, 30, 30);
-}
-
-void TstPanels::startsInTheButtonFaceOfAnyTheme() {
-    QFETCH(QColor, buttonFace);
-    QFETCH(QColor, windowBackground);
-    // The theme's palette for this test alone.
-    struct ThemeHolder {
-        const QPalette before = QApplication::palette();
-        ~ThemeHolder() { QApplication::setPalette(before); }
-    } holder;
-    QPalette theme = holder.before;
-    if (buttonFace.isValid()) {
-        theme.setColor(QPalette::Button, buttonFace);
-        theme.setColor(QPalette::Window, windowBackground);
-    }
-    QApplication::setPalette(theme);
-    window_->destroy();
-    window_->build();
-    QVERIFY(window_->showActive());
-
-    const QPoint background(240, 470); // the window's own, below the groups
-    const QImage atStart = form()->grab().toImage();
-    const QColor face = theme.color(QPalette::Button);
-    QCOMPARE(pixelAt(atStart, background), face);
-    QCOMPARE(pixelAt(atStart, SamplePoint(form()->GroupBox1)).name(), face.name());
-
-    ClickMark(form()->RadioGroup1->button(0));
-    ClickMark(form()->RadioGroup1->button(1));
-    QCOMPARE(form()->Color(), ui::clBtnFace);
-    QCOMPARE(form()->grab().toImage(), atStart);
-
-    // The theme changes while the window is open.
-    QPalette changed = theme;
-    changed.setColor(QPalette::Button, QColor(10, 120, 30));
-    QApplication::setPalette(changed);
-    QTRY_COMPARE(pixelAt(form()->grab().toImage(), background), QColor(10, 120, 30));
-}
-
 void TstPanels::hiddenGroupTakesTheColourToo() {
     ClickMark(form()->CheckBox3);
     ClickMark(form()->RadioGroup1->button(0));
     ClickMark(form()->CheckBox3);
     const QImage shown = form()->grab().toImage();
-    QCOMPARE(pixelAt(shown, SamplePoint(form()->GroupBox4)), QColor(255, 255, 0));
-    QCOMPARE(DominantColour(shown, form()->Label6), QColor(255, 255, 0));
+    QCOMPARE(PixelAt(shown, SamplePoint(form()->GroupBox4)), QColor(255, 255, 0));
+    QCOMPARE(MostCommonColour(shown, AreaOf(form()->Label6)), QColor(255, 255, 0));
 }
 
 void TstPanels::reselectingTheSelectedItemChangesNothing() {

@@ -1,9 +1,13 @@
 // The caption colour on the window colour: the contrast ratio, and the theme's text colour kept
 // where it is readable, black or white where it is not.
 
+#include "theme_samples.h"
+
 #include "ui/controls/readable_text.h"
 
 #include <QtTest>
+
+#include <cmath>
 
 class TstReadableText : public QObject {
     Q_OBJECT
@@ -71,11 +75,7 @@ void TstReadableText::readableTextColor() {
 }
 
 void TstReadableText::paletteSetsOnlyWhatItMust() {
-    QPalette dark(QColor(0xee, 0xee, 0xec), QColor(0x35, 0x35, 0x35), QColor(0x50, 0x50, 0x50),
-                  QColor(0x20, 0x20, 0x20), QColor(0x2a, 0x2a, 0x2a), QColor(Qt::white),
-                  QColor(Qt::white), QColor(0x2d, 0x2d, 0x2d), QColor(0x35, 0x35, 0x35));
-    dark.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x91, 0x91, 0x8f));
-
+    const QPalette dark = DarkPalette();
     const QPalette yellow = ui::WindowColorPalette(dark, QColor(255, 255, 0));
     for (const QPalette::ColorGroup group :
          {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {

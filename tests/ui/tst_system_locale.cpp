@@ -39,8 +39,6 @@ private slots:
     void readsTheLocale();
     void variablePrecedence_data();
     void variablePrecedence();
-    void timeLocaleDecidesTheFirstWeekday_data();
-    void timeLocaleDecidesTheFirstWeekday();
     void watcherReReadsOnLocaleChange();
 
 private:
@@ -146,22 +144,38 @@ void TstSystemLocale::variablePrecedence_data() {
     QTest::addColumn<QByteArray>("lang");
     QTest::addColumn<QString>("at130405");
     QTest::addColumn<QString>("decimal");
+    QTest::addColumn<Qt::DayOfWeek>("firstDay");
 
     const QByteArray unset;
-    const QByteArray ru = "ru_RU.UTF-8", en = "en_US.UTF-8", fi = "fi_FI.UTF-8";
+    const QByteArray ru = "ru_RU.UTF-8", en = "en_US.UTF-8", fi = "fi_FI.UTF-8", ar = "ar_EG.UTF-8";
     // clang-format off
-    QTest::newRow("nothing set") << unset << unset << unset << unset << "13:04:05" << ".";
-    QTest::newRow("LANG alone") << unset << unset << unset << ru << "13:04:05" << ",";
-    QTest::newRow("LC_TIME beats LANG") << unset << en << unset << ru << "1:04:05 PM" << ",";
-    QTest::newRow("LC_NUMERIC beats LANG") << unset << unset << en << ru << "13:04:05" << ".";
-    QTest::newRow("LC_ALL beats both") << fi << en << en << ru << "13.04.05" << ",";
+    QTest::newRow("nothing set is C") << unset << unset << unset << unset << "13:04:05" << "."
+                                      << Qt::Monday;
+    QTest::newRow("LANG alone") << unset << unset << unset << ru << "13:04:05" << ","
+                                << Qt::Monday;
+    QTest::newRow("LC_TIME ru_RU") << unset << ru << unset << unset << "13:04:05" << "."
+                                   << Qt::Monday;
+    QTest::newRow("LC_TIME en_US") << unset << en << unset << unset << "1:04:05 PM" << "."
+                                   << Qt::Sunday;
+    QTest::newRow("LC_TIME ar_EG") << unset << ar << unset << unset << "1:04:05 م" << "."
+                                   << Qt::Saturday;
+    QTest::newRow("LC_TIME beats LANG") << unset << en << unset << ru << "1:04:05 PM" << ","
+                                        << Qt::Sunday;
+    QTest::newRow("LC_NUMERIC beats LANG") << unset << unset << en << ru << "13:04:05" << "."
+                                           << Qt::Monday;
+    QTest::newRow("LC_ALL before LC_TIME") << en << ru << unset << unset << "1:04:05 PM" << "."
+                                           << Qt::Sunday;
+    QTest::newRow("LC_ALL beats both") << fi << en << en << ru << "13.04.05" << ","
+                                       << Qt::Monday;
     QTest::newRow("empty LC_ALL counts as unset") << QByteArray("") << en << unset << ru
-                                                  << "1:04:05 PM" << ",";
+                                                  << "1:04:05 PM" << "," << Qt::Sunday;
     QTest::newRow("empty LC_TIME counts as unset") << unset << QByteArray("") << unset << en
-                                                   << "1:04:05 PM" << ".";
+                                                   << "1:04:05 PM" << "." << Qt::Sunday;
     // clang-format on
 }
 
+// The time text, the decimal separator, and the calendar's first column, which comes from the
+// time locale the window hands it.
 void TstSystemLocale::variablePrecedence() {
     QFETCH(QByteArray, lcAll);
     QFETCH(QByteArray, lcTime);
@@ -169,35 +183,12 @@ void TstSystemLocale::variablePrecedence() {
     QFETCH(QByteArray, lang);
     QFETCH(QString, at130405);
     QFETCH(QString, decimal);
+    QFETCH(Qt::DayOfWeek, firstDay);
 
     SetEnvironment(lcAll, lcTime, lcNumeric, lang);
     const core::LocaleSettings s = ui::ReadSystemLocaleSettings();
     QCOMPARE(TimeText(Hms(13, 4, 5), s), at130405);
     QCOMPARE(ui::FromUtf8(s.decimalSeparator), decimal);
-}
-
-void TstSystemLocale::timeLocaleDecidesTheFirstWeekday_data() {
-    QTest::addColumn<QByteArray>("lcAll");
-    QTest::addColumn<QByteArray>("lcTime");
-    QTest::addColumn<QByteArray>("lang");
-    QTest::addColumn<Qt::DayOfWeek>("firstDay");
-    const QByteArray unset;
-    const QByteArray ru = "ru_RU.UTF-8", en = "en_US.UTF-8", ar = "ar_EG.UTF-8";
-    QTest::newRow("LC_TIME ru_RU") << unset << ru << unset << Qt::Monday;
-    QTest::newRow("LC_TIME en_US") << unset << en << unset << Qt::Sunday;
-    QTest::newRow("LC_TIME ar_EG") << unset << ar << unset << Qt::Saturday;
-    QTest::newRow("LC_ALL before LC_TIME") << en << ru << unset << Qt::Sunday;
-    QTest::newRow("LC_TIME before LANG") << unset << en << ru << Qt::Sunday;
-    QTest::newRow("nothing set is C") << unset << unset << unset << Qt::Monday;
-}
-
-// The calendar's first column comes from this locale, which the window hands it.
-void TstSystemLocale::timeLocaleDecidesTheFirstWeekday() {
-    QFETCH(QByteArray, lcAll);
-    QFETCH(QByteArray, lcTime);
-    QFETCH(QByteArray, lang);
-    QFETCH(Qt::DayOfWeek, firstDay);
-    SetEnvironment(lcAll, lcTime, {}, lang);
     QCOMPARE(ui::TimeLocaleFromEnvironment().firstDayOfWeek(), firstDay);
 }
 

@@ -2,11 +2,13 @@
 // start-up steps, the two questions and the error report, driven through the real widgets.
 
 #include "environment_variable.h"
+#include "paint_recorder.h"
 #include "test_main.h"
 #include "window_fixture.h"
 
 #include "core/locale_settings.h"
 #include "core/unit1_state.h"
+#include "tests/support/scoped_locale_settings.h"
 #include "ui/controls/ttimer.h"
 #include "ui/core_boundary.h"
 #include "ui/runtime/app_title.h"
@@ -19,30 +21,6 @@
 #include <QtTest>
 
 #include <optional>
-
-namespace {
-
-// Records the paint events of the widgets it watches, with the region each one repainted.
-class PaintRecorder : public QObject {
-public:
-    void watch(QWidget* w) {
-        w->installEventFilter(this);
-        regions_[w];
-    }
-    QList<QRegion> regions(QWidget* w) const { return regions_.value(w); }
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Paint)
-            regions_[static_cast<QWidget*>(o)] << static_cast<QPaintEvent*>(e)->region();
-        return false;
-    }
-
-private:
-    QHash<QWidget*, QList<QRegion>> regions_;
-};
-
-} // namespace
 
 class TstTform1 : public QObject {
     Q_OBJECT
@@ -274,6 +252,9 @@ void TstTform1::systemLocaleReachesTheCalendarAndTheField() {
         QCoreApplication::sendEvent(qApp, &change);
     };
     QCOMPARE(form()->MonthCalendar1->locale(), ui::TimeLocaleFromEnvironment());
+    // Each change reads the locale settings anew; held, a failure in the block leaves them as
+    // they were for the later tests.
+    const ScopedLocaleSettings heldSettings;
     {
         EnvironmentVariable all("LC_ALL", "fi_FI.UTF-8");
         announceChange();

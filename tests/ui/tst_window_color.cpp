@@ -1,8 +1,10 @@
 // The window colour under a light and a dark theme: on the light theme the window looks exactly
 // as it did when only the background changed; on a dark theme the captions on yellow and sky blue
-// turn black, and every control that keeps its own colours keeps them pixel for pixel.
+// turn black, and every control that keeps its own colours keeps them pixel for pixel. On any
+// theme the window starts in the theme's button face and follows it when it changes.
 
 #include "test_main.h"
+#include "theme_samples.h"
 #include "window_fixture.h"
 
 #include "ui/controls/readable_text.h"
@@ -20,15 +22,6 @@
 namespace {
 
 constexpr std::array<ui::TColor, 3> ItemColors = {ui::clYellow, ui::clBtnFace, ui::clSkyBlue};
-
-// Adwaita's dark colours, as Qt's GTK theme gives them.
-QPalette DarkPalette() {
-    QPalette dark(QColor(0xee, 0xee, 0xec), QColor(0x35, 0x35, 0x35), QColor(0x50, 0x50, 0x50),
-                  QColor(0x20, 0x20, 0x20), QColor(0x2a, 0x2a, 0x2a), QColor(Qt::white),
-                  QColor(Qt::white), QColor(0x2d, 0x2d, 0x2d), QColor(0x35, 0x35, 0x35));
-    dark.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x91, 0x91, 0x8f));
-    return dark;
-}
 
 // The rectangle, in window pixels, of a control's caption text.
 QRect CaptionRect(const QWidget* control) {
@@ -56,15 +49,9 @@ struct CaptionColours {
 };
 
 CaptionColours MeasureCaption(const QImage& image, const QRect& area) {
-    QHash<QRgb, int> counts;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            ++counts[image.pixel(x, y)];
+    const QHash<QRgb, int> counts = ColourCounts(image, area);
     CaptionColours found;
-    int most = 0;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        if (it.value() > most)
-            most = it.value(), found.background = QColor(it.key());
+    found.background = MostCommonColour(counts);
     for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
         const double contrast = ui::ContrastRatio(QColor(it.key()), found.background);
         if (contrast > found.contrast)
@@ -89,6 +76,8 @@ private slots:
     void darkThemeCaptions_data();
     void darkThemeCaptions();
     void darkThemeOwnColoursKept();
+    void startsInTheButtonFaceOfAnyTheme_data();
+    void startsInTheButtonFaceOfAnyTheme();
 
 private:
     void start(const QPalette& theme);
@@ -199,10 +188,48 @@ void TstWindowColor::darkThemeOwnColoursKept() {
              QList<QWidget*>{form()->MaskEdit1, form()->Edit1, form()->ListBox1, form()->ComboBox1,
                              form()->Button1, form()->Button2, form()->Button3, form()->UpDown1,
                              form()->MonthCalendar1}) {
-            const QRect area(control->mapTo(form(), QPoint(0, 0)), control->size());
+            const QRect area = AreaOf(control);
             QVERIFY2(readable.copy(area) == plain.copy(area), qPrintable(control->objectName()));
         }
     }
+}
+
+// On a theme whose button face differs from its window background, the window starts in the
+// button face, the colour "Серый" gives it, and follows the theme's button face when it changes.
+void TstWindowColor::startsInTheButtonFaceOfAnyTheme_data() {
+    QTest::addColumn<QColor>("buttonFace");
+    QTest::addColumn<QColor>("windowBackground");
+    QTest::newRow("the style's own") << QColor() << QColor();
+    QTest::newRow("a darker button face") << QColor(200, 190, 180) << QColor(250, 250, 250);
+    QTest::newRow("a dark theme") << QColor(60, 60, 70) << QColor(30, 30, 30);
+}
+
+void TstWindowColor::startsInTheButtonFaceOfAnyTheme() {
+    QFETCH(QColor, buttonFace);
+    QFETCH(QColor, windowBackground);
+    QPalette theme = original_;
+    if (buttonFace.isValid()) {
+        theme.setColor(QPalette::Button, buttonFace);
+        theme.setColor(QPalette::Window, windowBackground);
+    }
+    start(theme);
+
+    const QPoint background(240, 470); // the window's own, below the groups
+    const QImage atStart = form()->grab().toImage();
+    const QColor face = theme.color(QPalette::Button);
+    QCOMPARE(PixelAt(atStart, background), face);
+    QCOMPARE(PixelAt(atStart, SamplePoint(form()->GroupBox1)).name(), face.name());
+
+    ClickMark(form()->RadioGroup1->button(0));
+    ClickMark(form()->RadioGroup1->button(1));
+    QCOMPARE(form()->Color(), ui::clBtnFace);
+    QCOMPARE(form()->grab().toImage(), atStart);
+
+    // The theme changes while the window is open.
+    QPalette changed = theme;
+    changed.setColor(QPalette::Button, QColor(10, 120, 30));
+    QApplication::setPalette(changed);
+    QTRY_COMPARE(PixelAt(form()->grab().toImage(), background), QColor(10, 120, 30));
 }
 
 TEMA12_TEST_MAIN(TstWindowColor)
