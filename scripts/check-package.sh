@@ -224,13 +224,11 @@ desktop-file-validate "$desktop_file" | tee "$work/desktop-file-validate.txt"
 appstreamcli validate --no-net "/usr/share/metainfo/$app_id.metainfo.xml"
 
 step "hardening-check /usr/bin/tema12"
-# Two answers are Debian 12's and not the package's; its own programs (desktop-file-validate,
-# say) get the same. Fortify Source: the only fortifiable calls in the binary are memcpy,
-# memmove and memset with sizes known at run time alone, so none can be checked, while blhc
-# has seen -D_FORTIFY_SOURCE=2 on every compile. Control flow integrity: Debian 12's C start
-# files carry no IBT/SHSTK property, so no program linked there gets it. The other protections
-# must all be there. hardening-check still prints those two, a failing one marked "(ignored)".
-hardening-check --nofortify --nocfprotection /usr/bin/tema12 ||
+# One answer is Debian 12's and not the package's; its own programs (desktop-file-validate,
+# say) get the same. Control flow integrity: Debian 12's C start files carry no IBT/SHSTK
+# property, so no program linked there gets it. The other protections must all be there, the
+# fortified libc calls among them. hardening-check still prints that one, marked "(ignored)".
+hardening-check --nocfprotection /usr/bin/tema12 ||
     fail "hardening-check finds a protection missing"
 
 step "start it from its menu entry on a private X server"
