@@ -1,10 +1,8 @@
-// The bell of refused input: which sound each platform gets, the masked field ringing it once for
-// each refused key and never for an accepted one, and the sound theme's player opening its
-// library on the first event only.
+// The bell of refused input: which sound each platform gets, and the sound theme's player opening
+// its library on the first event only. (The masked field's rings are counted by tst_mask_edit.)
 
 #include "test_main.h"
 
-#include "ui/controls/mask_edit.h"
 #include "ui/runtime/bell.h"
 #include "ui/runtime/sound_theme.h"
 
@@ -48,8 +46,6 @@ private slots:
 
     void soundByPlatform_data();
     void soundByPlatform();
-    void refusedKeysRingOnce_data();
-    void refusedKeysRingOnce();
     void platformBellLoadsNoSoundLibrary();
     void soundThemeOpensItsLibraryOnFirstPlay();
     void soundThemeWithoutLibrary();
@@ -57,7 +53,6 @@ private slots:
 };
 
 void TstBell::cleanup() {
-    ui::SetBellSound({});
     // A test that failed half-way must not leave the stand-in refusing the next test's contexts.
     if (const auto failCreate = Fake<void (*)(bool)>("fake_canberra_fail_create"))
         failCreate(false);
@@ -78,50 +73,6 @@ void TstBell::soundByPlatform() {
     QFETCH(QString, platform);
     QFETCH(bool, soundTheme);
     QCOMPARE(ui::BellSoundFor(platform) == ui::BellSound::SoundTheme, soundTheme);
-}
-
-void TstBell::refusedKeysRingOnce_data() {
-    QTest::addColumn<QString>("keys");
-    QTest::addColumn<int>("rings");
-    QTest::addColumn<QString>("fieldText");
-    QTest::newRow("four digits") << "0930" << 0 << "09:30";
-    QTest::newRow("the separator jumps to the minutes") << "9:30" << 0 << "9 :30";
-    QTest::newRow("one letter") << "a" << 1 << "  :  ";
-    QTest::newRow("letters between digits") << "1a2b" << 2 << "12:  ";
-    QTest::newRow("signs and a space") << "-+ ." << 4 << "  :  ";
-    QTest::newRow("the separator in the minutes") << "12:3:" << 2 << "12:3 ";
-    QTest::newRow("digits past the end") << "123456" << 2 << "12:34";
-}
-
-void TstBell::refusedKeysRingOnce() {
-    QFETCH(QString, keys);
-    QFETCH(int, rings);
-    QFETCH(QString, fieldText);
-    int rung = 0;
-    ui::SetBellSound([&rung] { ++rung; });
-
-    QWidget window;
-    auto* field = new ui::TMaskEdit(&window);
-    field->setEditMask(QStringLiteral("!90:00;1;_")); // the window's time field
-    field->setMaxLength(5);
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    field->setFocus();
-    field->setCursorPosition(0);
-
-    for (const QChar key : keys) {
-        const int before = rung;
-        QTest::keyClicks(field, QString(key));
-        QVERIFY2(rung - before <= 1, qPrintable(QStringLiteral("key %1").arg(key)));
-    }
-    QCOMPARE(field->fieldText(), fieldText);
-    QCOMPARE(rung, rings);
-    // Moving and deleting are no refusals.
-    for (const Qt::Key key : {Qt::Key_Home, Qt::Key_Right, Qt::Key_Delete, Qt::Key_Backspace,
-                              Qt::Key_End, Qt::Key_Left})
-        QTest::keyClick(field, key);
-    QCOMPARE(rung, rings);
 }
 
 void TstBell::platformBellLoadsNoSoundLibrary() {

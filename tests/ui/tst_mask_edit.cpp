@@ -1,6 +1,6 @@
-// The masked time field: typing into its cells, the text it yields, the check when it is left
-// after an edit (by Tab, by a real click on another control, by Enter), Escape, pastes and the
-// locale's time separator.
+// The masked time field: typing into its cells, the bell once for each refused key, the text it
+// yields, the check when it is left after an edit (by Tab, by a real click on another control, by
+// Enter), Escape, pastes and the locale's time separator.
 
 #include "box_closer.h"
 #include "test_main.h"
@@ -70,6 +70,8 @@ private slots:
     void untouchedField();
     void typing_data();
     void typing();
+    void eachRefusedKeyRingsOnce_data();
+    void eachRefusedKeyRingsOnce();
     void refusedLeave_data();
     void refusedLeave();
     void leavingIsAllowed_data();
@@ -215,6 +217,38 @@ void TstMaskEdit::typing() {
     QCOMPARE(field_->displayText(), Shown(fieldText));
     QCOMPARE(beeps_, beeps);
     QCOMPARE(field_->isEdited(), edited);
+}
+
+// The bell rings once for each refused key, as it comes, and never for an accepted one.
+void TstMaskEdit::eachRefusedKeyRingsOnce_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("rings");
+    QTest::addColumn<QString>("fieldText");
+    QTest::newRow("four digits") << "0930" << 0 << "09:30";
+    QTest::newRow("the separator jumps to the minutes") << "9:30" << 0 << "9 :30";
+    QTest::newRow("one letter") << "a" << 1 << "  :  ";
+    QTest::newRow("letters between digits") << "1a2b" << 2 << "12:  ";
+    QTest::newRow("signs and a space") << "-+ ." << 4 << "  :  ";
+    QTest::newRow("the separator in the minutes") << "12:3:" << 2 << "12:3 ";
+    QTest::newRow("digits past the end") << "123456" << 2 << "12:34";
+}
+
+void TstMaskEdit::eachRefusedKeyRingsOnce() {
+    QFETCH(QString, keys);
+    QFETCH(int, rings);
+    QFETCH(QString, fieldText);
+    for (const QChar key : keys) {
+        const int before = beeps_;
+        QTest::keyClicks(field_, QString(key));
+        QVERIFY2(beeps_ - before <= 1, qPrintable(QStringLiteral("key %1").arg(key)));
+    }
+    QCOMPARE(field_->fieldText(), fieldText);
+    QCOMPARE(beeps_, rings);
+    // Moving and deleting are no refusals.
+    for (const Qt::Key key : {Qt::Key_Home, Qt::Key_Right, Qt::Key_Delete, Qt::Key_Backspace,
+                              Qt::Key_End, Qt::Key_Left})
+        QTest::keyClick(field_, key);
+    QCOMPARE(beeps_, rings);
 }
 
 void TstMaskEdit::refusedLeave_data() {
