@@ -42,7 +42,8 @@ void TstApplication::qtOptionsDoNothing() {
     QVERIFY(widget.grab().toImage().pixelColor(5, 5) != QColor(Qt::red));
 }
 
-using Environment = std::vector<std::string>; // QT_QPA_PLATFORM, WAYLAND_DISPLAY, DISPLAY, type
+// The variables as QT_QPA_PLATFORM, WAYLAND_DISPLAY, DISPLAY and XDG_SESSION_TYPE give them.
+using Environment = ui::DisplayEnvironment;
 
 void TstApplication::noDisplayLine_data() {
     QTest::addColumn<Environment>("environment");
@@ -57,9 +58,7 @@ void TstApplication::noDisplayLine_data() {
 void TstApplication::noDisplayLine() {
     QFETCH(Environment, environment);
     QFETCH(bool, said);
-    const ui::DisplayEnvironment named{environment[0], environment[1], environment[2],
-                                       environment[3]};
-    const std::optional<std::string> line = ui::NoDisplayLine(named);
+    const std::optional<std::string> line = ui::NoDisplayLine(environment);
     QCOMPARE(line.has_value(), said);
     if (line)
         QCOMPARE(QString::fromStdString(*line),
@@ -110,9 +109,7 @@ void TstApplication::unreachableDisplayLine_data() {
 void TstApplication::unreachableDisplayLine() {
     QFETCH(Environment, environment);
     QFETCH(QString, line);
-    const ui::DisplayEnvironment named{environment[0], environment[1], environment[2],
-                                       environment[3]};
-    QCOMPARE(QString::fromStdString(ui::UnreachableDisplayLine(named)), line);
+    QCOMPARE(QString::fromStdString(ui::UnreachableDisplayLine(environment)), line);
 }
 
 // The application object is given Qt's own options, which it must not act on; the test runner
