@@ -37,10 +37,11 @@ protected:
         if (event->type() == QEvent::Expose && handle && handle->isExposed()) {
             handle->removeEventFilter(this);
             const QMargins frame = handle->frameMargins();
-            const QRect desktop = DesktopOf(*window_);
-            if (window_ && frame != assumed_ && desktop.isValid())
+            if (window_ && frame != assumed_) {
                 // Qt now knows the frame: a move places the frame's corner.
-                window_->move(CentredFramePosition(desktop, window_->size().grownBy(frame)));
+                if (const QRect desktop = DesktopOf(*window_); desktop.isValid())
+                    window_->move(CentredFramePosition(desktop, window_->size().grownBy(frame)));
+            }
             deleteLater();
         }
         return false;
