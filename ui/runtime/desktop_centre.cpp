@@ -1,5 +1,6 @@
 #include "ui/runtime/desktop_centre.h"
 
+#include "ui/runtime/platform_name.h"
 #include "ui/runtime/x11_frame_extents.h"
 
 #include <QEvent>
@@ -61,7 +62,7 @@ QPoint CentredFramePosition(const QRect& desktop, const QSize& frameSize) {
 }
 
 void ShowCentredOnDesktop(QWidget& window) {
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    if (IsWaylandPlatform(QGuiApplication::platformName())) {
         window.show(); // the compositor places windows; a position is not even asked for
         return;
     }
