@@ -36,6 +36,21 @@ _HEADER = struct.Struct("<II")  # object id; message size << 16 | opcode
 _SHM_FORMATS_32_BIT = (0, 1)    # ARGB8888 and XRGB8888: blue, green, red, alpha in memory
 
 
+def _whole_messages(data):
+    """The whole messages at the start of a stream's bytes, as (object id, opcode, the message
+    with its header), and the bytes after them, of a message not yet whole. A header that
+    gives a size too small for itself ends the messages there."""
+    messages, at = [], 0
+    while len(data) - at >= _HEADER.size:
+        obj, word = _HEADER.unpack_from(data, at)
+        size = word >> 16
+        if size < _HEADER.size or len(data) - at < size:
+            break
+        messages.append((obj, word & 0xFFFF, data[at:at + size]))
+        at += size
+    return messages, data[at:]
+
+
 def wayland_roundtrip(path, seconds=SERVER_START_SECONDS):
     """Whether a Wayland server answers on the socket: wl_display.sync comes back done."""
     try:
@@ -48,15 +63,10 @@ def wayland_roundtrip(path, seconds=SERVER_START_SECONDS):
                 chunk = s.recv(4096)
                 if not chunk:
                     return False
-                data += chunk
-                while len(data) >= 8:
-                    obj, word = _HEADER.unpack_from(data)
-                    size = word >> 16
-                    if len(data) < size:
-                        break
-                    if obj == 2 and word & 0xFFFF == 0:  # wl_callback.done
-                        return True
-                    data = data[size:]
+                messages, data = _whole_messages(data + chunk)
+                # wl_callback.done on the callback the sync made
+                if any(obj == 2 and opcode == 0 for obj, opcode, _ in messages):
+                    return True
     except OSError:
         return False
 
@@ -93,15 +103,10 @@ class _Client:
     # -- requests, read as they pass -----------------------------------------------------------
 
     def read_requests(self, data, fds):
-        self.requests += data
         self.fds.extend(fds)
-        while len(self.requests) >= 8:
-            obj, word = _HEADER.unpack_from(self.requests)
-            size, opcode = word >> 16, word & 0xFFFF
-            if size < 8 or len(self.requests) < size:
-                break
-            self._request(obj, opcode, self.requests[8:size])
-            self.requests = self.requests[size:]
+        messages, self.requests = _whole_messages(self.requests + data)
+        for obj, opcode, message in messages:
+            self._request(obj, opcode, message[_HEADER.size:])
 
     def _request(self, obj, opcode, payload):
         interface = self.interfaces.get(obj)
@@ -173,17 +178,10 @@ class _Client:
     # -- events, passed on whole so that one can be sent between them -------------------------
 
     def pass_events(self, data, fds):
-        self.events += data
         self.event_fds += fds
-        whole = 0
-        while len(self.events) - whole >= 8:
-            size = _HEADER.unpack_from(self.events, whole)[1] >> 16
-            if size < 8 or len(self.events) - whole < size:
-                break
-            whole += size
-        if whole:
-            self._send_down(self.events[:whole])
-            self.events = self.events[whole:]
+        messages, self.events = _whole_messages(self.events + data)
+        if messages:
+            self._send_down(b"".join(message for _, _, message in messages))
         self.send_injected()
 
     def send_injected(self):

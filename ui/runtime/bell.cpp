@@ -1,5 +1,6 @@
 #include "ui/runtime/bell.h"
 
+#include "ui/runtime/platform_name.h"
 #include "ui/runtime/sound_theme.h"
 
 #include <QApplication>
@@ -29,8 +30,7 @@ std::function<void()>& Sound() {
 } // namespace
 
 BellSound BellSoundFor(QStringView platformName) {
-    // "wayland", and its variants by graphics back end ("wayland-egl", "wayland-brcm").
-    return platformName.startsWith(u"wayland") ? BellSound::SoundTheme : BellSound::PlatformBell;
+    return IsWaylandPlatform(platformName) ? BellSound::SoundTheme : BellSound::PlatformBell;
 }
 
 void RingBell() {

@@ -1,5 +1,6 @@
 #include "ui/runtime/desktop_centre.h"
 
+#include "ui/runtime/platform_name.h"
 #include "ui/runtime/x11_frame_extents.h"
 
 #include <QEvent>
@@ -37,10 +38,11 @@ protected:
         if (event->type() == QEvent::Expose && handle && handle->isExposed()) {
             handle->removeEventFilter(this);
             const QMargins frame = handle->frameMargins();
-            const QRect desktop = DesktopOf(*window_);
-            if (window_ && frame != assumed_ && desktop.isValid())
+            if (window_ && frame != assumed_) {
                 // Qt now knows the frame: a move places the frame's corner.
-                window_->move(CentredFramePosition(desktop, window_->size().grownBy(frame)));
+                if (const QRect desktop = DesktopOf(*window_); desktop.isValid())
+                    window_->move(CentredFramePosition(desktop, window_->size().grownBy(frame)));
+            }
             deleteLater();
         }
         return false;
@@ -60,7 +62,7 @@ QPoint CentredFramePosition(const QRect& desktop, const QSize& frameSize) {
 }
 
 void ShowCentredOnDesktop(QWidget& window) {
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    if (IsWaylandPlatform(QGuiApplication::platformName())) {
         window.show(); // the compositor places windows; a position is not even asked for
         return;
     }

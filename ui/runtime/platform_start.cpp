@@ -1,5 +1,7 @@
 #include "ui/runtime/platform_start.h"
 
+#include "ui/runtime/platform_name.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
@@ -57,7 +59,7 @@ std::string WhatPlatformReaches(const std::string& platform,
                    ? "an X display (DISPLAY is unset)"
                    : "the X display " + Quoted(environment.display) + " (DISPLAY)";
     }
-    if (platform.rfind("wayland", 0) == 0) {
+    if (IsWaylandPlatform(QString::fromStdString(platform))) {
         return environment.waylandDisplay.empty()
                    ? "the Wayland compositor " + Quoted(DefaultWaylandDisplay) +
                          " (WAYLAND_DISPLAY is unset)"
