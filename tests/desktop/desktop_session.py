@@ -323,13 +323,13 @@ class DesktopSession:
 
     def _environment(self, env):
         """The session's environment with env laid over it; a name env gives None is left out.
-        A locale env gives (LANG, LANGUAGE or an LC_ variable) is the whole locale: every other
-        locale variable of the session's is left out. Python itself may have put LC_CTYPE=C.UTF-8
+        A locale env sets (LANG, LANGUAGE or an LC_ variable, given a value) is the whole
+        locale: every other locale variable of the session's is left out. Python itself may have put LC_CTYPE=C.UTF-8
         into the test's environment, started with no locale (PEP 538), and a LANG alone would
         not outweigh it."""
         env = env or {}
         full_env = self.base_environment()
-        if any(_is_locale_variable(name) for name in env):
+        if any(_is_locale_variable(name) and value is not None for name, value in env.items()):
             full_env = {k: v for k, v in full_env.items() if not _is_locale_variable(k)}
         full_env.update(env)
         return {name: value for name, value in full_env.items() if value is not None}
@@ -500,8 +500,8 @@ class DesktopSession:
 
     def start_program(self, env=None, args=(), argv0=None, program=None):
         """Starts the program (the built executable, or program) with the session's environment
-        plus env (where a name given None is left out); argv0 replaces the name it is given as
-        its first argument."""
+        plus env (where a name given None is left out, and a locale env sets is the whole
+        locale); argv0 replaces the name it is given as its first argument."""
         path = program or executable()
         full_env = self._environment(env)
         output_path = self.path(f"program-{len(self._programs)}.log")
