@@ -13,9 +13,12 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools
                 fonts-liberation2)
 # What the program uses at run time besides Qt itself, for both commands: Qt's Wayland platform,
 # and the sound library and theme of the refusal bell on Wayland (opened on the first refusal);
-# xvfb-run for the headless form of the run command (xauth is only recommended by xvfb); and
-# Qt's translations of its own texts (an edit field's context menu) in the user's language.
-RUN_PACKAGES=(qt6-wayland libcanberra0 sound-theme-freedesktop xvfb xauth qt6-translations-l10n)
+# xvfb-run for the headless form of the run command (xauth is only recommended by xvfb);
+# Qt's translations of its own texts (an edit field's context menu) in the user's language; and
+# the fonts that draw the time designators the window font has no glyphs for (Korean and
+# Chinese: WenQuanYi Micro Hei; Arabic: DejaVu Sans), as the package recommends them.
+RUN_PACKAGES=(qt6-wayland libcanberra0 sound-theme-freedesktop xvfb xauth qt6-translations-l10n
+              fonts-wqy-microhei fonts-dejavu-core)
 # The tests' own, on top of the run packages (whose xvfb and qt6-wayland they use too).
 # llvm brings llvm-symbolizer: the sanitizers name functions in their reports with it, and the
 # leak suppressions for libraries match on those names.

@@ -1,24 +1,32 @@
 #!/usr/bin/env bash
 # Screenshots of the tema12 window, taken on a private X server.
 #
-#   scripts/screenshot.sh [--yellow-countdown] [--scale N] [BUILD_DIR]
+#   scripts/screenshot.sh [--out DIR] [--locale NAME] [--yellow-countdown] [--message-box]
+#                         [--scale N] [BUILD_DIR]
 #
 # Without BUILD_DIR the program is built as `./dev.sh run` builds it (build/release); with it,
 # BUILD_DIR/app/tema12 is taken as it is. The program runs on its own Xvfb (1024x768x24, local
-# socket only, with an authorisation cookie of its own); once the window is mapped and has
-# shown the clock, the window is saved as
-#   docs/screenshot-start.png                 the window as it opens;
-#   docs/screenshot-yellow-countdown.png      with --yellow-countdown as well: after a click on
-#                                             "Желтый", 00:05 typed into the time field and a
-#                                             click on Go, two seconds into the countdown.
+# socket only, with an authorisation cookie of its own, no window manager) in the locale NAME
+# (default ru_RU.UTF-8, as the README's pictures), given as LC_ALL with every other locale
+# variable unset. Once the window is mapped and has shown the clock, the pictures go into DIR
+# (default build/screenshots; `--out docs` replaces the README's):
+#   screenshot-start.png                 the window as it opens;
+#   screenshot-message-box.png           with --message-box: the box that a click on Go with the
+#                                        field untouched opens («Неккоректное время!»), alone;
+#   screenshot-yellow-countdown.png      with --yellow-countdown: after a click on "Желтый",
+#                                        00:05 typed into the time field and a click on Go, two
+#                                        seconds into the countdown.
 # --scale N runs the program with QT_SCALE_FACTOR=N on an N times larger screen, names the
-# files docs/screenshot-*-scaleN.png and prints the window's size in device pixels.
+# files screenshot-*-scaleN.png and prints the window's size in device pixels.
 # Every process the script starts is ended when it exits, also on failure or Ctrl+C.
 #
 # Needs the Debian packages xvfb (Xvfb), xauth, xdotool, x11-utils (xwininfo) and imagemagick
-# (import); the build needs those of ./dev.sh.
+# (import): on a system with apt it installs those that are missing, as ./dev.sh does (with
+# sudo when not root); the build needs those of ./dev.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=scripts/debian-packages.sh
+source scripts/debian-packages.sh
 # shellcheck source=scripts/form-geometry.sh
 source scripts/form-geometry.sh
 # shellcheck source=scripts/processes.sh
@@ -26,14 +34,24 @@ source scripts/processes.sh
 # shellcheck source=scripts/private-xvfb.sh
 source scripts/private-xvfb.sh
 
-usage() { echo "usage: $0 [--yellow-countdown] [--scale N] [BUILD_DIR]" >&2; exit 2; }
+usage() {
+    echo "usage: $0 [--out DIR] [--locale NAME] [--yellow-countdown] [--message-box]" \
+        "[--scale N] [BUILD_DIR]" >&2
+    exit 2
+}
 
+out=build/screenshots
+locale=ru_RU.UTF-8
 yellow=false
+message_box=false
 scale=1
 build_dir=
 while [ $# -gt 0 ]; do
     case "$1" in
+    --out) [ $# -ge 2 ] || usage; out=$2; shift ;;
+    --locale) [ $# -ge 2 ] || usage; locale=$2; shift ;;
     --yellow-countdown) yellow=true ;;
+    --message-box) message_box=true ;;
     --scale) [ $# -ge 2 ] || usage; scale=$2; shift ;;
     -*) usage ;;
     *) [ -z "$build_dir" ] || usage; build_dir=$1 ;;
@@ -42,9 +60,13 @@ while [ $# -gt 0 ]; do
 done
 [[ "$scale" =~ ^[1-9][0-9]*$ ]] || { echo "$0: --scale takes a whole number from 1" >&2; exit 2; }
 
+PACKAGES=(xvfb xauth xdotool x11-utils imagemagick)
+if command -v apt-get >/dev/null && command -v dpkg-query >/dev/null; then
+    install_missing "${PACKAGES[@]}"
+fi
 for tool in Xvfb xauth xdotool xwininfo import; do
     command -v "$tool" >/dev/null || {
-        echo "$0: $tool not found; install xvfb xauth xdotool x11-utils imagemagick" >&2
+        echo "$0: $tool not found; install ${PACKAGES[*]} (Debian's names)" >&2
         exit 1
     }
 done
@@ -60,7 +82,7 @@ program=$build_dir/app/tema12
 
 suffix=
 [ "$scale" -eq 1 ] || suffix=-scale$scale
-mkdir -p docs
+mkdir -p "$out"
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -74,7 +96,13 @@ trap 'exit 130' INT TERM
 
 start_private_xvfb "$work" "$((1024 * scale))x$((768 * scale))x24"
 
-QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale setsid "$program" 2>"$work/program.log" &
+# The locale is the program's whole locale: no variable of the caller's outweighs LC_ALL.
+locale_unset=()
+for variable in $(compgen -e); do
+    case $variable in LANG | LANGUAGE | LC_*) locale_unset+=(-u "$variable") ;; esac
+done
+env "${locale_unset[@]}" LC_ALL="$locale" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" \
+    setsid "$program" 2>"$work/program.log" &
 app_pid=$!
 
 # The main window's caption; other windows the toolkit makes have other names or none.
@@ -89,18 +117,40 @@ sleep 1.5 # the clock label shows the time from its first tick, one second after
 size=$(xwininfo -id "$window" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')
 echo "window $window: $size device pixels at QT_SCALE_FACTOR=$scale"
 
-capture() { # file
-    import -window "$window" "$1"
-    echo "$1"
+capture() { # window file
+    import -window "$1" "$2"
+    echo "$2"
 }
-capture "docs/screenshot-start$suffix.png"
+capture "$window" "$out/screenshot-start$suffix.png"
+
+# Clicks at window coordinates of the form (96 dpi pixels, times the scale).
+click() { # x y
+    xdotool mousemove --sync --window "$window" $(($1 * scale)) $(($2 * scale)) click 1
+    sleep 0.3
+}
+
+if $message_box; then
+    # Go with the field untouched: the program's message box, the only other window it shows.
+    read -r x y < <(form_centre Button2)
+    click "$x" "$y"
+    box=
+    for _ in $(seq 50); do
+        box=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -vx "$window" |
+            head -n 1) || true
+        [ -z "$box" ] || break
+        sleep 0.1
+    done
+    [ -n "$box" ] || { echo "$0: no message box appeared" >&2; exit 1; }
+    sleep 0.5 # drawn
+    capture "$box" "$out/screenshot-message-box$suffix.png"
+    xdotool windowfocus --sync "$box" key Return # OK
+    for _ in $(seq 50); do
+        xwininfo -id "$box" 2>/dev/null | grep -q 'IsViewable' || break
+        sleep 0.1
+    done
+fi
 
 if $yellow; then
-    # Clicks at window coordinates of the form (96 dpi pixels, times the scale).
-    click() { # x y
-        xdotool mousemove --sync --window "$window" $(($1 * scale)) $(($2 * scale)) click 1
-        sleep 0.3
-    }
     # "Желтый", the first item of RadioGroup1: its button stands at 8,14 in the group, 175 x 26
     # (the radio group lays its items out itself); the click goes to its indicator.
     read -r x y _ _ < <(form_rect RadioGroup1)
@@ -112,5 +162,5 @@ if $yellow; then
     read -r x y < <(form_centre Button2) # Go
     click "$x" "$y"
     sleep 2.2    # two ticks of the countdown
-    capture "docs/screenshot-yellow-countdown$suffix.png"
+    capture "$window" "$out/screenshot-yellow-countdown$suffix.png"
 fi

@@ -140,6 +140,12 @@ def read_text(path):
         return ""
 
 
+def _is_locale_variable(name):
+    """Whether a variable takes part in choosing the locale: LANG, LANGUAGE (the messages'
+    languages, which Qt reads too) and LC_ALL, LC_CTYPE, LC_TIME ..."""
+    return name in ("LANG", "LANGUAGE") or name.startswith("LC_")
+
+
 def _own_group_dying_with_parent():
     # Runs in the child between fork and exec: a process group of its own, so that whatever it
     # starts in turn ends with it, and SIGKILL should the test process die first.
@@ -316,9 +322,16 @@ class DesktopSession:
         return env
 
     def _environment(self, env):
-        """The session's environment with env laid over it; a name env gives None is left out."""
+        """The session's environment with env laid over it; a name env gives None is left out.
+        A locale env sets (LANG, LANGUAGE or an LC_ variable, given a value) is the whole
+        locale: every other locale variable of the session's is left out. Python itself may have put LC_CTYPE=C.UTF-8
+        into the test's environment, started with no locale (PEP 538), and a LANG alone would
+        not outweigh it."""
+        env = env or {}
         full_env = self.base_environment()
-        full_env.update(env or {})
+        if any(_is_locale_variable(name) and value is not None for name, value in env.items()):
+            full_env = {k: v for k, v in full_env.items() if not _is_locale_variable(k)}
+        full_env.update(env)
         return {name: value for name, value in full_env.items() if value is not None}
 
     def spawn(self, argv, env=None, pass_fds=(), pipes=False, log_name=None):
@@ -487,8 +500,8 @@ class DesktopSession:
 
     def start_program(self, env=None, args=(), argv0=None, program=None):
         """Starts the program (the built executable, or program) with the session's environment
-        plus env (where a name given None is left out); argv0 replaces the name it is given as
-        its first argument."""
+        plus env (where a name given None is left out, and a locale env sets is the whole
+        locale); argv0 replaces the name it is given as its first argument."""
         path = program or executable()
         full_env = self._environment(env)
         output_path = self.path(f"program-{len(self._programs)}.log")

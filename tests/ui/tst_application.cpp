@@ -25,8 +25,8 @@ private slots:
     void qtOptionsDoNothing();
     void noDisplayLine_data();
     void noDisplayLine();
-    void unreachableDisplayLine_data();
-    void unreachableDisplayLine();
+    void platformFailureLine_data();
+    void platformFailureLine();
 };
 
 // The process was started with Qt's options after its name (see main below).
@@ -42,17 +42,20 @@ void TstApplication::qtOptionsDoNothing() {
     QVERIFY(widget.grab().toImage().pixelColor(5, 5) != QColor(Qt::red));
 }
 
-// The variables as QT_QPA_PLATFORM, WAYLAND_DISPLAY, DISPLAY and XDG_SESSION_TYPE give them.
+// The variables as QT_QPA_PLATFORM, WAYLAND_DISPLAY, DISPLAY, XDG_SESSION_TYPE and
+// XDG_RUNTIME_DIR give them.
 using Environment = ui::DisplayEnvironment;
+using Missing = ui::MissingPlugins;
 
 void TstApplication::noDisplayLine_data() {
     QTest::addColumn<Environment>("environment");
     QTest::addColumn<bool>("said");
-    QTest::newRow("nothing named") << Environment{"", "", "", ""} << true;
-    QTest::newRow("a Wayland session type alone") << Environment{"", "", "", "wayland"} << true;
-    QTest::newRow("X") << Environment{"", "", ":0", ""} << false;
-    QTest::newRow("Wayland") << Environment{"", "wayland-0", "", ""} << false;
-    QTest::newRow("a platform") << Environment{"offscreen", "", "", ""} << false;
+    QTest::newRow("nothing named") << Environment{"", "", "", "", "/run/user/1000"} << true;
+    QTest::newRow("a Wayland session type alone")
+        << Environment{"", "", "", "wayland", "/run/user/1000"} << true;
+    QTest::newRow("X") << Environment{"", "", ":0", "", "/run/user/1000"} << false;
+    QTest::newRow("Wayland") << Environment{"", "wayland-0", "", "", "/run/user/1000"} << false;
+    QTest::newRow("a platform") << Environment{"offscreen", "", "", "", "/run/user/1000"} << false;
 }
 
 void TstApplication::noDisplayLine() {
@@ -67,49 +70,91 @@ void TstApplication::noDisplayLine() {
                                 "tema12"));
 }
 
-void TstApplication::unreachableDisplayLine_data() {
+void TstApplication::platformFailureLine_data() {
     QTest::addColumn<Environment>("environment");
+    QTest::addColumn<Missing>("missing"); // the plugins Qt said it did not find
     QTest::addColumn<QString>("line");
     const QString hint =
         QStringLiteral("; run it on a desktop, or headless with: xvfb-run -a tema12");
     const QString start = QStringLiteral("tema12: could not open a window on ");
-    QTest::newRow("X display") << Environment{"", "", ":99", ""}
+    const std::string runtime = "/run/user/1000";
+    const std::string plugins = "/opt/qt/plugins/platforms";
+    const QString where = QStringLiteral(
+        R"( in "/opt/qt/plugins/platforms" (the plugin directory of Qt's installation, )"
+        R"(or of a qt.conf beside the program))");
+    QTest::newRow("X display") << Environment{"", "", ":99", "", runtime} << Missing{}
                                << start + R"(the X display ":99" (DISPLAY))" + hint;
     QTest::newRow("Wayland, then X")
-        << Environment{"", "nothing", "", ""}
+        << Environment{"", "nothing", "", "", runtime} << Missing{}
         << start +
                R"(the Wayland compositor "nothing" (WAYLAND_DISPLAY), )"
                R"(nor on an X display (DISPLAY is unset))" +
                hint;
-    QTest::newRow("both named") << Environment{"", "nothing", ":99", ""}
+    QTest::newRow("both named") << Environment{"", "nothing", ":99", "", runtime} << Missing{}
                                 << start +
                                        R"(the Wayland compositor "nothing" (WAYLAND_DISPLAY), )"
                                        R"(nor on the X display ":99" (DISPLAY))" +
                                        hint;
     QTest::newRow("a Wayland session with no compositor named")
-        << Environment{"", "", ":99", "wayland"}
+        << Environment{"", "", ":99", "wayland", runtime} << Missing{}
         << start +
                R"(the Wayland compositor "wayland-0" (WAYLAND_DISPLAY is unset), )"
                R"(nor on the X display ":99" (DISPLAY))" +
                hint;
-    QTest::newRow("an unknown platform")
-        << Environment{"bogus", "", ":0", ""}
-        << start + R"(the Qt platform "bogus" (QT_QPA_PLATFORM))" + hint;
+    QTest::newRow("Wayland with no runtime directory")
+        << Environment{"", "nothing", "", "", ""} << Missing{}
+        << start +
+               R"(the Wayland compositor "nothing" (WAYLAND_DISPLAY; XDG_RUNTIME_DIR, where )"
+               R"(its socket would be, is unset), nor on an X display (DISPLAY is unset))" +
+               hint;
+    QTest::newRow("a Wayland socket by its path needs no runtime directory")
+        << Environment{"", "/tmp/w", "", "", ""} << Missing{}
+        << start +
+               R"(the Wayland compositor "/tmp/w" (WAYLAND_DISPLAY), )"
+               R"(nor on an X display (DISPLAY is unset))" +
+               hint;
+    QTest::newRow("a Wayland session with neither")
+        << Environment{"", "", ":99", "wayland", ""} << Missing{}
+        << start +
+               R"(the Wayland compositor "wayland-0" (WAYLAND_DISPLAY is unset; )"
+               R"(XDG_RUNTIME_DIR, where its socket would be, is unset), )"
+               R"(nor on the X display ":99" (DISPLAY))" +
+               hint;
     QTest::newRow("the platforms named, with options")
-        << Environment{"wayland-egl;xcb:nograb", "w", ":1", ""}
+        << Environment{"wayland-egl;xcb:nograb", "w", ":1", "", runtime} << Missing{}
         << start +
                R"(the Wayland compositor "w" (WAYLAND_DISPLAY), )"
                R"(nor on the X display ":1" (DISPLAY))" +
                hint;
     QTest::newRow("no platform named")
-        << Environment{";", "", "", ""}
+        << Environment{";", "", "", "", runtime} << Missing{}
         << start + "any platform (QT_QPA_PLATFORM names none)" + hint;
+    // A display that answers, and no plugin to reach it with (a qt.conf moved the directory).
+    QTest::newRow("no X plugin") << Environment{"", "", ":0", "", runtime}
+                                 << Missing{{"xcb"}, plugins}
+                                 << QStringLiteral(R"(tema12: found no Qt platform plugin "xcb")") +
+                                        where;
+    QTest::newRow("no plugin for any platform")
+        << Environment{"", "w", ":0", "", runtime} << Missing{{"wayland", "xcb"}, plugins}
+        << QStringLiteral(R"(tema12: found no Qt platform plugin "wayland" nor "xcb")") + where;
+    QTest::newRow("an unknown platform")
+        << Environment{"bogus", "", ":0", "", runtime} << Missing{{"bogus"}, plugins}
+        << QStringLiteral(R"(tema12: found no Qt platform plugin "bogus" (QT_QPA_PLATFORM))") +
+               where;
+    QTest::newRow("one without its plugin, the other without its display")
+        << Environment{"", "w", ":99", "", runtime} << Missing{{"wayland"}, plugins}
+        << start + R"(the X display ":99" (DISPLAY), and found no Qt platform plugin "wayland")" +
+               where + hint;
+    QTest::newRow("a plugin missing that was not tried")
+        << Environment{"", "", ":99", "", runtime} << Missing{{"eglfs"}, plugins}
+        << start + R"(the X display ":99" (DISPLAY))" + hint;
 }
 
-void TstApplication::unreachableDisplayLine() {
+void TstApplication::platformFailureLine() {
     QFETCH(Environment, environment);
+    QFETCH(Missing, missing);
     QFETCH(QString, line);
-    QCOMPARE(QString::fromStdString(ui::UnreachableDisplayLine(environment)), line);
+    QCOMPARE(QString::fromStdString(ui::PlatformFailureLine(environment, missing)), line);
 }
 
 // The application object is given Qt's own options, which it must not act on; the test runner

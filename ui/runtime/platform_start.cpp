@@ -1,8 +1,10 @@
 #include "ui/runtime/platform_start.h"
 
 #include "ui/runtime/platform_name.h"
+#include "ui/runtime/wayland_log.h"
 
 #include <QByteArray>
+#include <QLibraryInfo>
 #include <QString>
 #include <QtGlobal>
 
@@ -60,23 +62,34 @@ std::string WhatPlatformReaches(const std::string& platform,
                    : "the X display " + Quoted(environment.display) + " (DISPLAY)";
     }
     if (IsWaylandPlatform(QString::fromStdString(platform))) {
-        return environment.waylandDisplay.empty()
-                   ? "the Wayland compositor " + Quoted(DefaultWaylandDisplay) +
-                         " (WAYLAND_DISPLAY is unset)"
-                   : "the Wayland compositor " + Quoted(environment.waylandDisplay) +
-                         " (WAYLAND_DISPLAY)";
+        const bool named = !environment.waylandDisplay.empty();
+        const std::string socket = named ? environment.waylandDisplay : DefaultWaylandDisplay;
+        std::string where = named ? "WAYLAND_DISPLAY" : "WAYLAND_DISPLAY is unset";
+        // A socket given by its name alone lies in the runtime directory; libwayland gives up
+        // at once without one.
+        if (socket.front() != '/' && environment.runtimeDir.empty())
+            where += "; XDG_RUNTIME_DIR, where its socket would be, is unset";
+        return "the Wayland compositor " + Quoted(socket) + " (" + where + ")";
     }
     return "the Qt platform " + Quoted(platform) + " (QT_QPA_PLATFORM)";
 }
 
-// Qt's messages while the platform starts, passed on once it stands.
+std::string Joined(const std::vector<std::string>& parts, const std::string& separator) {
+    std::string joined;
+    for (const std::string& part : parts)
+        joined += (joined.empty() ? "" : separator) + part;
+    return joined;
+}
+
+// Qt's messages while the platform starts, and libwayland's own lines, passed on once it stands.
 struct HeldMessage {
-    QtMsgType type;
+    QtMsgType type = QtDebugMsg;
     QByteArray file;
-    int line;
+    int line = 0;
     QByteArray function;
     QByteArray category;
     QString text;
+    std::string waylandLine; // a line of libwayland's, passed on as it came; then no Qt message
 };
 
 struct MessageHold {
@@ -92,6 +105,10 @@ MessageHold& Hold() {
 }
 
 void PassOn(QtMessageHandler handler, const HeldMessage& message) {
+    if (!message.waylandLine.empty()) {
+        std::fputs(message.waylandLine.c_str(), stderr); // as libwayland itself writes it
+        return;
+    }
     if (!handler)
         return;
     const QMessageLogContext context(
@@ -101,33 +118,79 @@ void PassOn(QtMessageHandler handler, const HeldMessage& message) {
     handler(message.type, context, message.text);
 }
 
+// The platform of Qt's warning that it found no plugin for one, as Qt 6 words it:
+// qt.qpa.plugin: Could not find the Qt platform plugin "xcb" in ""
+// (a plugin that is found but cannot start, a dead display's case, has another warning).
+std::optional<std::string> PlatformWithoutPlugin(const HeldMessage& message) {
+    const QString start = QStringLiteral("Could not find the Qt platform plugin \"");
+    if (message.category != "qt.qpa.plugin" || !message.text.startsWith(start))
+        return std::nullopt;
+    const qsizetype end = message.text.indexOf(u'"', start.size());
+    if (end < 0)
+        return std::nullopt;
+    return message.text.mid(start.size(), end - start.size()).toStdString();
+}
+
+// What the held messages tell of the plugins Qt did not find; the directory is the one of
+// Qt's installation, or of a qt.conf beside the program, where Qt looks for them.
+MissingPlugins MissingPluginsOf(const std::vector<HeldMessage>& messages) {
+    MissingPlugins missing;
+    for (const HeldMessage& message : messages) {
+        if (auto platform = PlatformWithoutPlugin(message))
+            missing.platforms.push_back(std::move(*platform));
+    }
+    if (!missing.platforms.empty())
+        missing.directory =
+            (QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"))
+                .toStdString();
+    return missing;
+}
+
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    MessageHold& hold = Hold();
     if (type == QtFatalMsg) {
-        // Qt found no platform that starts: what it tried, and nothing of Qt's own account.
-        const std::string line = UnreachableDisplayLine(DisplayEnvironment::Current()) + "\n";
+        // Qt found no platform that starts: what failed of each it tried, and nothing of Qt's
+        // own account, nor of libwayland's.
+        MissingPlugins missing;
+        {
+            const std::lock_guard guard(hold.lock);
+            missing = MissingPluginsOf(hold.messages);
+        }
+        const std::string line = PlatformFailureLine(DisplayEnvironment::Current(), missing) + "\n";
         std::fputs(line.c_str(), stderr);
         std::fflush(stderr);
         std::_Exit(EXIT_FAILURE);
     }
-    MessageHold& hold = Hold();
     const std::lock_guard guard(hold.lock);
     HeldMessage message{type,
                         QByteArray(context.file),
                         context.line,
                         QByteArray(context.function),
                         QByteArray(context.category),
-                        text};
+                        text,
+                        {}};
     if (hold.holding)
         hold.messages.push_back(std::move(message));
     else if (hold.previous)
         PassOn(hold.previous, message);
 }
 
+void HoldWaylandLine(const std::string& line) {
+    HeldMessage message;
+    message.waylandLine = line;
+    MessageHold& hold = Hold();
+    const std::lock_guard guard(hold.lock);
+    if (hold.holding)
+        hold.messages.push_back(std::move(message));
+    else
+        PassOn(nullptr, message);
+}
+
 } // namespace
 
 DisplayEnvironment DisplayEnvironment::Current() {
     return {Variable("QT_QPA_PLATFORM"), Variable("WAYLAND_DISPLAY"), Variable("DISPLAY"),
-            Variable("XDG_SESSION_TYPE")};
+            Variable("XDG_SESSION_TYPE"), Variable("XDG_RUNTIME_DIR")};
 }
 
 std::optional<std::string> NoDisplayLine(const DisplayEnvironment& environment) {
@@ -138,17 +201,32 @@ std::optional<std::string> NoDisplayLine(const DisplayEnvironment& environment) 
            HeadlessHint;
 }
 
-std::string UnreachableDisplayLine(const DisplayEnvironment& environment) {
-    std::string line = "tema12: could not open a window on ";
-    const std::vector<std::string> platforms = PlatformsTried(environment);
-    for (std::size_t i = 0; i < platforms.size(); ++i) {
-        if (i > 0)
-            line += ", nor on ";
-        line += WhatPlatformReaches(platforms[i], environment);
+std::string PlatformFailureLine(const DisplayEnvironment& environment,
+                                const MissingPlugins& missing) {
+    std::vector<std::string> unreached;
+    std::vector<std::string> withoutPlugin;
+    for (const std::string& platform : PlatformsTried(environment)) {
+        if (std::find(missing.platforms.begin(), missing.platforms.end(), platform) !=
+            missing.platforms.end())
+            withoutPlugin.push_back(Quoted(platform));
+        else
+            unreached.push_back(WhatPlatformReaches(platform, environment));
     }
-    if (platforms.empty())
-        line += "any platform (QT_QPA_PLATFORM names none)";
-    return line + "; " + HeadlessHint;
+    if (unreached.empty() && withoutPlugin.empty())
+        unreached.push_back("any platform (QT_QPA_PLATFORM names none)");
+    std::string line = "tema12: ";
+    if (!unreached.empty())
+        line += "could not open a window on " + Joined(unreached, ", nor on ");
+    if (!withoutPlugin.empty()) {
+        line += unreached.empty() ? "found " : ", and found ";
+        line += "no Qt platform plugin " + Joined(withoutPlugin, " nor ") +
+                (environment.qpaPlatform.empty() ? "" : " (QT_QPA_PLATFORM)") + " in " +
+                Quoted(missing.directory) +
+                " (the plugin directory of Qt's installation, or of a qt.conf beside the program)";
+    }
+    if (!unreached.empty())
+        line += std::string("; ") + HeadlessHint;
+    return line;
 }
 
 PlatformStart& PlatformStart::Begin(const char* programName) {
@@ -165,6 +243,13 @@ PlatformStart& PlatformStart::Begin(const char* programName) {
         hold.messages.clear();
     }
     hold.previous = qInstallMessageHandler(HoldMessage);
+    // libwayland, loaded only when Wayland is tried, would write its own lines to the standard
+    // error: that it found no runtime directory, beside the program's one line.
+    const std::vector<std::string> tried = PlatformsTried(DisplayEnvironment::Current());
+    if (std::any_of(tried.begin(), tried.end(), [](const std::string& platform) {
+            return IsWaylandPlatform(QString::fromStdString(platform));
+        }))
+        RouteWaylandLog(HoldWaylandLine);
     return start;
 }
 

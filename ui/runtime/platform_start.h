@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace ui {
 
@@ -13,24 +14,35 @@ struct DisplayEnvironment {
     std::string waylandDisplay; // WAYLAND_DISPLAY
     std::string display;        // DISPLAY
     std::string sessionType;    // XDG_SESSION_TYPE
+    std::string runtimeDir;     // XDG_RUNTIME_DIR, where a Wayland compositor's socket is
 
     static DisplayEnvironment Current();
+};
+
+// The platforms Qt found no plugin for while it tried them, and the directory it looked in.
+struct MissingPlugins {
+    std::vector<std::string> platforms;
+    std::string directory;
 };
 
 // The line for a session with no display named at all; nothing when one is named.
 std::optional<std::string> NoDisplayLine(const DisplayEnvironment& environment);
 
-// The line for displays that are named but cannot be reached: each platform Qt tries in turn
-// (those of QT_QPA_PLATFORM, else Wayland when the session names it and then X), what it
-// would have reached, and how to start the program headless.
-std::string UnreachableDisplayLine(const DisplayEnvironment& environment);
+// The line for a start in which no platform stood up. Each platform Qt tries in turn (those of
+// QT_QPA_PLATFORM, else Wayland when the session names it and then X) is named by what it
+// failed at: the display it could not reach, or, for one of missing.platforms, its plugin that
+// is not in missing.directory (a qt.conf beside the program may have moved that directory).
+// When a display could not be reached, the line says how to start the program headless.
+std::string PlatformFailureLine(const DisplayEnvironment& environment,
+                                const MissingPlugins& missing = {});
 
 // Qt's start, from just before the application object is made until it stands. Qt is given the
 // program's name alone: the program reads no command line, so Qt's options (-reverse,
 // -stylesheet FILE, -platform NAME ...) do nothing, while the variables every Qt program
-// honours (QT_QPA_PLATFORM, QT_SCALE_FACTOR ...) still count. Qt's messages meanwhile are held;
-// the fatal one Qt gives when no platform starts ends the process at once with exit status 1
-// and UnreachableDisplayLine() on the standard error, with no abort and no core file.
+// honours (QT_QPA_PLATFORM, QT_SCALE_FACTOR ...) still count. Qt's messages meanwhile are held,
+// and so are libwayland's own lines when Wayland is tried; the fatal message Qt gives when no
+// platform starts ends the process at once with exit status 1 and PlatformFailureLine() alone
+// on the standard error, with no abort and no core file.
 class PlatformStart {
 public:
     // Begins the start; programName is the first argument the program was given, if any.
