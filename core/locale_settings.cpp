@@ -9,8 +9,6 @@ namespace core {
 
 namespace {
 
-LocaleSettings current;
-
 // One element of a time pattern: a field (a run of one pattern letter, or a designator such as
 // "AP") or literal text (everything else, quoted text with its quotes removed).
 struct PatternToken {
@@ -173,13 +171,6 @@ bool IsSeparatorCharacter(std::uint32_t c) {
 }
 
 } // namespace
-
-const LocaleSettings& CurrentLocaleSettings() {
-    return current;
-}
-void SetCurrentLocaleSettings(const LocaleSettings& settings) {
-    current = settings;
-}
 
 // The clock is 12-hour only when the hour is written with 'h' (1-12) and a designator field
 // exists. 'h' without a designator cannot tell morning from afternoon, so such a pattern is

@@ -169,7 +169,7 @@ void TForm1::wireEvents() {
 // The masked field's separator cell is the locale's time separator; the calendar takes the
 // locale that formats dates as its own, for its names, its first weekday and its footer.
 void TForm1::applySystemLocale(const QLocale& timeLocale) {
-    MaskEdit1->setTimeSeparator(FromUtf8(core::CurrentLocaleSettings().timeSeparator));
+    MaskEdit1->setTimeSeparator(FromUtf8(localeWatcher_->settings().timeSeparator));
     MonthCalendar1->setLocale(timeLocale);
 }
 
@@ -209,7 +209,7 @@ void TForm1::Button1Click(QObject* /*Sender*/) {
 }
 
 void TForm1::Timer1Timer(QObject* /*Sender*/) {
-    Label2->setCaption(FromUtf8(core::ClockText()));
+    Label2->setCaption(FromUtf8(core::ClockText(localeWatcher_->settings())));
 }
 
 void TForm1::FormCreate(QObject* /*Sender*/) {
@@ -227,7 +227,8 @@ void TForm1::UpDown1Click(QObject* /*Sender*/, ui::TUDBtnType /*Button*/) {
 }
 
 void TForm1::Timer2Timer(QObject* /*Sender*/) {
-    Label4->setCaption(FromUtf8(core::TimeDisplay(core::TickCountdown())));
+    Label4->setCaption(
+        FromUtf8(core::TimeDisplay(core::TickCountdown(), localeWatcher_->settings())));
 }
 
 // Every failure to start, whatever it is, shows the one refusal: a text that is no time, a time
@@ -235,7 +236,7 @@ void TForm1::Timer2Timer(QObject* /*Sender*/) {
 // it would send the other failures to the general error report instead.
 void TForm1::Button2Click(QObject* /*Sender*/) {
     try {
-        core::StartCountdown(ToUtf8(MaskEdit1->fieldText()), core::CurrentLocaleSettings());
+        core::StartCountdown(ToUtf8(MaskEdit1->fieldText()), localeWatcher_->settings());
         Timer2->SetEnabled(true);
     } catch (...) {
         ui::ShowMessage(CountdownRefusal);
