@@ -9,20 +9,19 @@
 #include "core/time_display.h"
 #include "core/today_names.h"
 #include "core/unit1_state.h"
-#include "ui/controls/readable_text.h"
 #include "ui/controls/ttimer.h"
 #include "ui/core_boundary.h"
 #include "ui/runtime/guarded.h"
 #include "ui/runtime/message_box.h"
 #include "ui/system_locale.h"
+#include "ui/window_colour/application_palette_watcher.h"
+#include "ui/window_colour/readable_text.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QRadioButton>
 
 #include <array>
-#include <functional>
-#include <utility>
 
 TForm1* Form1 = nullptr;
 
@@ -39,26 +38,6 @@ constexpr int WindowFontPixels = 11;
 constexpr std::array<ui::TColor, 3> FormColors = {ui::clYellow, ui::clBtnFace, ui::clSkyBlue};
 
 const QString CountdownRefusal = QStringLiteral("Неккоректное время!");
-
-// Runs a function each time the watched widget learns that the application's palette changed.
-class ApplicationPaletteWatcher : public QObject {
-public:
-    ApplicationPaletteWatcher(QWidget* watched, std::function<void()> onChange)
-        : QObject(watched)
-        , onChange_(std::move(onChange)) {
-        watched->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-        if (event->type() == QEvent::ApplicationPaletteChange)
-            onChange_();
-        return false;
-    }
-
-private:
-    std::function<void()> onChange_;
-};
 
 } // namespace
 
@@ -197,7 +176,7 @@ void TForm1::applyColor() {
 void TForm1::followThemeColors() {
     // A system colour is the theme's current one: when the theme changes the application's
     // palette, the window takes the new button face too.
-    new ApplicationPaletteWatcher(this, [this] {
+    new ui::ApplicationPaletteWatcher(this, [this] {
         if (ui::IsSystemColor(color_))
             applyColor();
     });

@@ -7,9 +7,9 @@
 #include "theme_samples.h"
 #include "window_fixture.h"
 
-#include "ui/controls/readable_text.h"
-#include "ui/controls/tcolor.h"
 #include "ui/tform1.h"
+#include "ui/window_colour/readable_text.h"
+#include "ui/window_colour/tcolor.h"
 
 #include <QRadioButton>
 #include <QStyle>
