@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"largest double", std::numeric_limits<double>::max(), {0, 0, 0}},
         SplitCase{"NaN", Nan, {0, 0, 0}}, SplitCase{"infinity", Inf, {0, 0, 0}},
         SplitCase{"minus infinity", -Inf, {0, 0, 0}}),
-    [](const testing::TestParamInfo<SplitCase>& info) { return TestName(info.param.what); });
+    [](const testing::TestParamInfo<SplitCase>& row) { return TestName(row.param.what); });
 
 TEST(DayOfWeek, NumbersTheDaysFromSunday) {
     struct Case {

@@ -221,11 +221,11 @@ void TstTform1::tabCycle() {
         form()->CheckBox1, form()->CheckBox2, form()->CheckBox3, form()->RadioGroup1->button(1),
         form()->Button1,   form()->MaskEdit1, form()->Button2,   form()->Button3,
         form()->Edit1,     form()->ListBox1,  form()->ComboBox1, form()->CheckBox1};
-    for (int i = 1; i < cycle.size(); ++i) {
+    for (qsizetype i = 1; i < cycle.size(); ++i) {
         QTest::keyClick(focused(), Qt::Key_Tab);
         QCOMPARE(focused(), cycle[i]);
     }
-    for (int i = cycle.size() - 2; i >= 0; --i) {
+    for (qsizetype i = cycle.size() - 2; i >= 0; --i) {
         QTest::keyClick(focused(), Qt::Key_Backtab);
         QCOMPARE(focused(), cycle[i]);
     }
