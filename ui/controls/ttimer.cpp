@@ -23,8 +23,6 @@ void TTimer::SetInterval(int milliseconds) {
 }
 
 void TTimer::SetEnabled(bool enabled) {
-    if (enabled == enabled_)
-        return;
     enabled_ = enabled;
     updateSchedule();
 }
@@ -34,6 +32,8 @@ void TTimer::SetOnTimer(std::function<void()> handler) {
     updateSchedule();
 }
 
+// The one place the schedule changes: only when ticking starts or stops. Setting Enabled to the
+// value it has, or wiring another handler, neither restarts the period nor stops it.
 void TTimer::updateSchedule() {
     const bool shouldTick = enabled_ && interval_ > 0 && onTimer_;
     if (shouldTick == timer_.isActive())
