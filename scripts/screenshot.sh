@@ -42,9 +42,9 @@ while [ $# -gt 0 ]; do
 done
 [[ "$scale" =~ ^[1-9][0-9]*$ ]] || { echo "$0: --scale takes a whole number from 1" >&2; exit 2; }
 
-for tool in Xvfb xauth xdotool xwininfo import; do
+for tool in Xvfb xauth xdotool xwininfo import python3; do
     command -v "$tool" >/dev/null || {
-        echo "$0: $tool not found; install xvfb xauth xdotool x11-utils imagemagick" >&2
+        echo "$0: $tool not found; install xvfb xauth xdotool x11-utils imagemagick python3" >&2
         exit 1
     }
 done
