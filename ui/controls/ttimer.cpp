@@ -23,6 +23,8 @@ void TTimer::SetInterval(int milliseconds) {
 }
 
 void TTimer::SetEnabled(bool enabled) {
+    if (enabled == enabled_)
+        return;
     enabled_ = enabled;
     updateSchedule();
 }
@@ -32,8 +34,6 @@ void TTimer::SetOnTimer(std::function<void()> handler) {
     updateSchedule();
 }
 
-// The one place the schedule changes: only when ticking starts or stops. Setting Enabled to the
-// value it has, or wiring another handler, neither restarts the period nor stops it.
 void TTimer::updateSchedule() {
     const bool shouldTick = enabled_ && interval_ > 0 && onTimer_;
     if (shouldTick == timer_.isActive())
