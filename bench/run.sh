@@ -21,7 +21,7 @@ RSS_AT_MS=5000
 # windows, the X server, the tools.
 PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
           fonts-liberation2 fontconfig libx11-dev libxext-dev libxdamage-dev xvfb xauth xdotool
-          valgrind procps)
+          valgrind procps python3)
 
 # shellcheck source=scripts/form-geometry.sh
 source "$BENCH_DIR/../scripts/form-geometry.sh"

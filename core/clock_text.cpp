@@ -5,8 +5,8 @@
 
 namespace core {
 
-std::string ClockText() {
-    return TimeDisplay(TimeOfDayNow());
+std::string ClockText(const LocaleSettings& settings) {
+    return TimeDisplay(TimeOfDayNow(), settings);
 }
 
 } // namespace core

@@ -1,15 +1,14 @@
 #include "core/locale_settings.h"
 
+#include "core/utf8.h"
+
 #include <cstddef>
-#include <cstdint>
 #include <optional>
 #include <vector>
 
 namespace core {
 
 namespace {
-
-LocaleSettings current;
 
 // One element of a time pattern: a field (a run of one pattern letter, or a designator such as
 // "AP") or literal text (everything else, quoted text with its quotes removed).
@@ -113,51 +112,23 @@ std::string TrimSpaces(std::string text) {
 
 // The one code point that a text holds in UTF-8, or nothing when it holds none, more than one
 // or a malformed sequence.
-std::optional<std::uint32_t> SingleCodePoint(const std::string& text) {
-    if (text.empty())
+std::optional<char32_t> SingleCodePoint(const std::string& text) {
+    const std::optional<CodePoint> decoded = DecodeUtf8Front(text);
+    if (!decoded || decoded->length != text.size())
         return std::nullopt;
-    const auto lead = static_cast<unsigned char>(text[0]);
-    std::size_t length = 0;
-    std::uint32_t value = 0;
-    if (lead < 0x80) {
-        length = 1;
-        value = lead;
-    } else if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        value = lead & 0x1Fu;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        value = lead & 0x0Fu;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        value = lead & 0x07u;
-    } else {
-        return std::nullopt;
-    }
-    if (text.size() != length)
-        return std::nullopt;
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if ((byte & 0xC0u) != 0x80u)
-            return std::nullopt;
-        value = (value << 6) | (byte & 0x3Fu);
-    }
-    const std::uint32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (value < smallest[length] || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
-        return std::nullopt;
-    return value;
+    return decoded->value;
 }
 
 // Whether a code point may separate hours and minutes: a punctuation mark or symbol, never a
 // letter or digit of any script. Outside ASCII the standard library cannot classify
 // characters without a locale, so only the punctuation blocks below are accepted; any other
 // character counts as a letter or digit and the separator falls back to ":".
-bool IsSeparatorCharacter(std::uint32_t c) {
+bool IsSeparatorCharacter(char32_t c) {
     if (c < 0x80)
         return c > 0x20 && c < 0x7F && !IsAsciiLetter(static_cast<char>(c)) &&
                !(c >= '0' && c <= '9');
     struct Range {
-        std::uint32_t first, last;
+        char32_t first, last;
     };
     static constexpr Range punctuation[] = {
         {0x00A1, 0x00A9}, {0x00AB, 0x00B1}, {0x00B4, 0x00B4}, {0x00B6, 0x00B8}, {0x00BB, 0x00BB},
@@ -173,13 +144,6 @@ bool IsSeparatorCharacter(std::uint32_t c) {
 }
 
 } // namespace
-
-const LocaleSettings& CurrentLocaleSettings() {
-    return current;
-}
-void SetCurrentLocaleSettings(const LocaleSettings& settings) {
-    current = settings;
-}
 
 // The clock is 12-hour only when the hour is written with 'h' (1-12) and a designator field
 // exists. 'h' without a designator cannot tell morning from afternoon, so such a pattern is
@@ -218,7 +182,7 @@ LocaleSettings SettingsFromTimePattern(const std::string& pattern, const std::st
     // between (or no minutes at all) leaves the fallback.
     if (minute && *minute == *hour + 2 && !tokens[*hour + 1].isField) {
         const std::string separator = TrimSpaces(tokens[*hour + 1].literal);
-        const std::optional<std::uint32_t> c = SingleCodePoint(separator);
+        const std::optional<char32_t> c = SingleCodePoint(separator);
         if (c && IsSeparatorCharacter(*c))
             settings.timeSeparator = separator;
     }

@@ -16,11 +16,6 @@ struct LocaleSettings {
     friend bool operator==(const LocaleSettings&, const LocaleSettings&) = default;
 };
 
-// The settings that conversions use when they are not given any; the user interface sets
-// them from the system's locale at start and again when the locale changes.
-const LocaleSettings& CurrentLocaleSettings();
-void SetCurrentLocaleSettings(const LocaleSettings& settings);
-
 // Derives the settings from a long time format pattern in the notation of Unicode's CLDR
 // ("h:mm:ss a", "HH:mm:ss", "AP h:mm:ss" ...) with its designator texts and decimal
 // separator. Empty designators fall back to "am" and "pm"; a separator that is not exactly

@@ -57,8 +57,4 @@ std::string TimeDisplay(TDateTimeValue value, const LocaleSettings& settings) {
     return text;
 }
 
-std::string TimeDisplay(TDateTimeValue value) {
-    return TimeDisplay(value, CurrentLocaleSettings());
-}
-
 } // namespace core

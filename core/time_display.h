@@ -11,6 +11,5 @@ namespace core {
 // Rounds to whole milliseconds, drops whole days and the sign, cuts off the milliseconds, and
 // writes hours, minutes and seconds with the locale's separator, hour form and designator.
 std::string TimeDisplay(TDateTimeValue value, const LocaleSettings& settings);
-std::string TimeDisplay(TDateTimeValue value);
 
 } // namespace core

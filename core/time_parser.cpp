@@ -162,8 +162,4 @@ TDateTimeValue ParseTimeOfDay(const std::string& text, const LocaleSettings& set
     return static_cast<double>(milliseconds) / static_cast<double>(MillisecondsPerDay);
 }
 
-TDateTimeValue ParseTimeOfDay(const std::string& text) {
-    return ParseTimeOfDay(text, CurrentLocaleSettings());
-}
-
 } // namespace core

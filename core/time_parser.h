@@ -12,6 +12,5 @@ namespace core {
 // spaces allowed before every element, and gives the time as a fraction of a day. Throws
 // EConvertError("'<text>' is not a valid time") for anything else.
 TDateTimeValue ParseTimeOfDay(const std::string& text, const LocaleSettings& settings);
-TDateTimeValue ParseTimeOfDay(const std::string& text);
 
 } // namespace core

@@ -169,8 +169,8 @@ std::string HexDigitsOf(std::uint32_t pattern, bool upperCase) {
 // decimal or hexadecimal with any prefix and case; the reading must give the integer back.
 void CheckKnownInteger(FuzzedDataProvider& data) {
     const auto value = data.ConsumeIntegral<std::int32_t>();
-    std::string text(data.ConsumeIntegralInRange(0, 3), ' ');
-    const std::string zeros(data.ConsumeIntegralInRange(0, 4), '0');
+    std::string text(data.ConsumeIntegralInRange<std::size_t>(0, 3), ' ');
+    const std::string zeros(data.ConsumeIntegralInRange<std::size_t>(0, 4), '0');
     const bool hexadecimal = data.ConsumeBool();
     const bool negated = data.ConsumeBool();
     const auto pattern = static_cast<std::uint32_t>(value);

@@ -109,7 +109,7 @@ void CheckRealistic(const std::string& text, const core::LocaleSettings& setting
 }
 
 std::string Spaces(FuzzedDataProvider& data) {
-    return std::string(data.ConsumeIntegralInRange(0, 2), ' ');
+    return std::string(data.ConsumeIntegralInRange<std::size_t>(0, 2), ' ');
 }
 
 std::string Padded(int value, std::size_t width) {

@@ -142,7 +142,7 @@ trap cleanup EXIT
 trap 'exit 130' INT TERM
 
 install_missing dpkg-dev debhelper lintian blhc devscripts xvfb xauth xdotool desktop-file-utils \
-    appstream
+    appstream python3
 status=$(dpkg-query -W -f='${db:Status-Status}' tema12 2>/dev/null || true)
 if [ -n "$status" ] && [ "$status" != not-installed ]; then
     fail "tema12 is on this machine already ($status); remove it first (apt-get purge tema12)"

@@ -60,11 +60,11 @@ while [ $# -gt 0 ]; do
 done
 [[ "$scale" =~ ^[1-9][0-9]*$ ]] || { echo "$0: --scale takes a whole number from 1" >&2; exit 2; }
 
-PACKAGES=(xvfb xauth xdotool x11-utils imagemagick)
+PACKAGES=(xvfb xauth xdotool x11-utils imagemagick python3)
 if command -v apt-get >/dev/null && command -v dpkg-query >/dev/null; then
     install_missing "${PACKAGES[@]}"
 fi
-for tool in Xvfb xauth xdotool xwininfo import; do
+for tool in Xvfb xauth xdotool xwininfo import python3; do
     command -v "$tool" >/dev/null || {
         echo "$0: $tool not found; install ${PACKAGES[*]} (Debian's names)" >&2
         exit 1

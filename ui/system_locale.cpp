@@ -75,7 +75,7 @@ bool LocaleWatcher::eventFilter(QObject* watched, QEvent* event) {
 
 void LocaleWatcher::read() {
     timeLocale_ = TimeLocaleFromEnvironment();
-    core::SetCurrentLocaleSettings(LocaleSettingsFor(timeLocale_, NumericLocaleFromEnvironment()));
+    settings_ = LocaleSettingsFor(timeLocale_, NumericLocaleFromEnvironment());
 }
 
 void LocaleWatcher::reload() {

@@ -19,10 +19,10 @@ QLocale NumericLocaleFromEnvironment();
 core::LocaleSettings LocaleSettingsFor(const QLocale& timeLocale, const QLocale& numericLocale);
 core::LocaleSettings ReadSystemLocaleSettings();
 
-// The one owner of the system's locale in the program. It puts the system's settings into core
-// at once and again whenever the application is told the locale changed
-// (QEvent::LocaleChange); after each re-read onChange gets the locale that formats dates and
-// times, for the widgets that show them.
+// The one owner of the system's locale in the program. It reads the system's settings at once
+// and again whenever the application is told the locale changed (QEvent::LocaleChange); after
+// each re-read onChange gets the locale that formats dates and times, for the widgets that show
+// them. The window hands settings() to every conversion that needs them.
 class LocaleWatcher : public QObject {
     Q_OBJECT
 public:
@@ -31,6 +31,8 @@ public:
 
     // The locale that formats dates and times, as last read.
     QLocale timeLocale() const { return timeLocale_; }
+    // What the time display and the parser take from that locale, as last read.
+    const core::LocaleSettings& settings() const { return settings_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -40,6 +42,7 @@ private:
     void reload();
     OnChange onChange_;
     QLocale timeLocale_;
+    core::LocaleSettings settings_;
 };
 
 } // namespace ui

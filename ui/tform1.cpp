@@ -9,20 +9,19 @@
 #include "core/time_display.h"
 #include "core/today_names.h"
 #include "core/unit1_state.h"
-#include "ui/controls/readable_text.h"
 #include "ui/controls/ttimer.h"
 #include "ui/core_boundary.h"
 #include "ui/runtime/guarded.h"
 #include "ui/runtime/message_box.h"
 #include "ui/system_locale.h"
+#include "ui/window_colour/application_palette_watcher.h"
+#include "ui/window_colour/readable_text.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QRadioButton>
 
 #include <array>
-#include <functional>
-#include <utility>
 
 TForm1* Form1 = nullptr;
 
@@ -39,26 +38,6 @@ constexpr int WindowFontPixels = 11;
 constexpr std::array<ui::TColor, 3> FormColors = {ui::clYellow, ui::clBtnFace, ui::clSkyBlue};
 
 const QString CountdownRefusal = QStringLiteral("Неккоректное время!");
-
-// Runs a function each time the watched widget learns that the application's palette changed.
-class ApplicationPaletteWatcher : public QObject {
-public:
-    ApplicationPaletteWatcher(QWidget* watched, std::function<void()> onChange)
-        : QObject(watched)
-        , onChange_(std::move(onChange)) {
-        watched->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-        if (event->type() == QEvent::ApplicationPaletteChange)
-            onChange_();
-        return false;
-    }
-
-private:
-    std::function<void()> onChange_;
-};
 
 } // namespace
 
@@ -169,7 +148,7 @@ void TForm1::wireEvents() {
 // The masked field's separator cell is the locale's time separator; the calendar takes the
 // locale that formats dates as its own, for its names, its first weekday and its footer.
 void TForm1::applySystemLocale(const QLocale& timeLocale) {
-    MaskEdit1->setTimeSeparator(FromUtf8(core::CurrentLocaleSettings().timeSeparator));
+    MaskEdit1->setTimeSeparator(FromUtf8(localeWatcher_->settings().timeSeparator));
     MonthCalendar1->setLocale(timeLocale);
 }
 
@@ -197,7 +176,7 @@ void TForm1::applyColor() {
 void TForm1::followThemeColors() {
     // A system colour is the theme's current one: when the theme changes the application's
     // palette, the window takes the new button face too.
-    new ApplicationPaletteWatcher(this, [this] {
+    new ui::ApplicationPaletteWatcher(this, [this] {
         if (ui::IsSystemColor(color_))
             applyColor();
     });
@@ -209,7 +188,7 @@ void TForm1::Button1Click(QObject* /*Sender*/) {
 }
 
 void TForm1::Timer1Timer(QObject* /*Sender*/) {
-    Label2->setCaption(FromUtf8(core::ClockText()));
+    Label2->setCaption(FromUtf8(core::ClockText(localeWatcher_->settings())));
 }
 
 void TForm1::FormCreate(QObject* /*Sender*/) {
@@ -227,7 +206,8 @@ void TForm1::UpDown1Click(QObject* /*Sender*/, ui::TUDBtnType /*Button*/) {
 }
 
 void TForm1::Timer2Timer(QObject* /*Sender*/) {
-    Label4->setCaption(FromUtf8(core::TimeDisplay(core::TickCountdown())));
+    Label4->setCaption(
+        FromUtf8(core::TimeDisplay(core::TickCountdown(), localeWatcher_->settings())));
 }
 
 // Every failure to start, whatever it is, shows the one refusal: a text that is no time, a time
@@ -235,7 +215,7 @@ void TForm1::Timer2Timer(QObject* /*Sender*/) {
 // it would send the other failures to the general error report instead.
 void TForm1::Button2Click(QObject* /*Sender*/) {
     try {
-        core::StartCountdown(ToUtf8(MaskEdit1->fieldText()), core::CurrentLocaleSettings());
+        core::StartCountdown(ToUtf8(MaskEdit1->fieldText()), localeWatcher_->settings());
         Timer2->SetEnabled(true);
     } catch (...) {
         ui::ShowMessage(CountdownRefusal);

@@ -2,8 +2,8 @@
 // The main window: its controls come from the window description (tform1.ui), its behaviour
 // from the handler methods below, each named after its control and event.
 
-#include "ui/controls/tcolor.h"
 #include "ui/controls/up_down.h"
+#include "ui/window_colour/tcolor.h"
 #include "ui_tform1.h"
 
 #include <QWidget>

@@ -17,11 +17,12 @@ struct AnswerCase {
 TEST(AnswerMessage, JudgesByTheExactBytesForBothQuestions) {
     struct Question {
         std::string_view leadIn;
+        std::string spelledLeadIn; // the question's lead-in, written out
         std::string name;
         std::string lowerCase;
     };
-    for (const Question& q : {Question{core::DayLeadIn, "Вторник", "вторник"},
-                              Question{core::MonthLeadIn, "Январь", "январь"}}) {
+    for (const Question& q : {Question{core::DayLeadIn, "сегодня - ", "Вторник", "вторник"},
+                              Question{core::MonthLeadIn, "сейчас - ", "Январь", "январь"}}) {
         for (const AnswerCase& c : std::vector<AnswerCase>{
                  {"right", q.name, "Верно, "},
                  {"another name", "Среда", "Неверно, "},
@@ -32,15 +33,14 @@ TEST(AnswerMessage, JudgesByTheExactBytesForBothQuestions) {
                  {"empty", "", "Неверно, "},
              }) {
             EXPECT_EQ(core::AnswerMessage(q.name, c.answer, q.leadIn),
-                      c.verdict + std::string(q.leadIn) + q.name)
+                      c.verdict + q.spelledLeadIn + q.name)
                 << c.what << " / " << q.leadIn;
         }
     }
 }
 
+// The whole message for each question, written out.
 TEST(AnswerMessage, LeadInsAreTheQuestionsOwn) {
-    EXPECT_EQ(core::DayLeadIn, "сегодня - ");
-    EXPECT_EQ(core::MonthLeadIn, "сейчас - ");
     EXPECT_EQ(core::AnswerMessage("Январь", "Январь", core::MonthLeadIn), "Верно, сейчас - Январь");
     EXPECT_EQ(core::AnswerMessage("Вторник", "Среда", core::DayLeadIn),
               "Неверно, сегодня - Вторник");

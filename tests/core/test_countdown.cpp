@@ -96,6 +96,34 @@ TEST_F(Countdown, StaysExactOverAWholeDay) {
     }
 }
 
+// Starts whose ticks store another double when the second is taken off in extended precision
+// (the 64-bit significand of long double) than when it is taken off in double. The values were
+// worked out in exact rational arithmetic, rounding to 64 significant bits and then to 53; a
+// tick done in double alone would store the value in the last column.
+struct PrecisionCase {
+    const char* name;
+    const char* start;
+    int ticks;
+    double stored;
+    double storedInDouble;
+};
+
+const PrecisionCase precisionCases[] = {
+    {"one second down to just below zero", "0:00:01", 1, -0x1.5b8p-71, 0.0},
+    {"three seconds, last bit", "0:00:03", 1, 0x1.845c8a0ce5129p-16, 0x1.845c8a0ce512ap-16},
+    {"Go with 00:05, two seconds left", "00:05", 298, 0x1.845c8a0ce60b3p-16, 0x1.845c8a0ce60b4p-16},
+};
+
+TEST_F(Countdown, TicksInExtendedPrecision) {
+    for (const PrecisionCase& c : precisionCases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(c.stored, c.storedInDouble);
+        StartCountdown(c.start, TwentyFourHour());
+        Tick(c.ticks);
+        EXPECT_EQ(CountdownValue, c.stored);
+    }
+}
+
 TEST_F(Countdown, WrapsToMidnightADayBelowZero) {
     StartCountdown("00:00", TwentyFourHour());
     EXPECT_EQ(Tick(86399), "23:59:59");

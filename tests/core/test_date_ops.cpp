@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <limits>
 #include <ostream>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace core {
@@ -52,10 +54,17 @@ TEST(DaysInMonth, FebruaryFollowsLeapYearsOthersAreFixed) {
     EXPECT_EQ(core::DaysInMonth(2023, 13), 0);
 }
 
+// The day numbers agree with Python's datetime: (date(y, m, d) - date(1899, 12, 30)).days.
 struct KnownDay {
     DateParts date;
     double dayNumber;
 };
+
+// Rows show what they hold, not their bytes, in failures and in the names of the tests.
+void PrintTo(const KnownDay& k, std::ostream* out) {
+    core::PrintTo(k.date, out);
+    *out << " is day " << k.dayNumber;
+}
 
 class BuildKnownDay : public testing::TestWithParam<KnownDay> {};
 
@@ -117,11 +126,33 @@ TEST(BuildAndSplit, AgreeOnEveryDayOfYearsOneTo9999) {
     }
 }
 
+// A row's description as a test name: its words run together, each with a capital
+// ("before 1 January 1" is Before1January1), everything but letters and digits dropped.
+std::string TestName(std::string_view what) {
+    std::string name;
+    bool wordStart = true;
+    for (const char c : what) {
+        const bool alphanumeric =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (!alphanumeric) {
+            wordStart = true;
+            continue;
+        }
+        name += wordStart && c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+        wordStart = false;
+    }
+    return name;
+}
+
 struct SplitCase {
     const char* what;
     double value;
     DateParts date;
 };
+
+void PrintTo(const SplitCase& c, std::ostream* out) {
+    *out << c.what;
+}
 
 class Split : public testing::TestWithParam<SplitCase> {};
 
@@ -151,9 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"largest double", std::numeric_limits<double>::max(), {0, 0, 0}},
         SplitCase{"NaN", Nan, {0, 0, 0}}, SplitCase{"infinity", Inf, {0, 0, 0}},
         SplitCase{"minus infinity", -Inf, {0, 0, 0}}),
-    [](const testing::TestParamInfo<SplitCase>& info) {
-        return "Case" + std::to_string(info.index);
-    });
+    [](const testing::TestParamInfo<SplitCase>& row) { return TestName(row.param.what); });
 
 TEST(DayOfWeek, NumbersTheDaysFromSunday) {
     struct Case {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -13,6 +14,11 @@ struct Accepted {
     std::string text;
     std::int32_t value;
 };
+
+// Rows show what they hold, not their bytes, in failures and in the names of the tests.
+void PrintTo(const Accepted& a, std::ostream* out) {
+    *out << '"' << a.text << "\" is " << a.value;
+}
 
 class TextToIntAccepts : public testing::TestWithParam<Accepted> {};
 

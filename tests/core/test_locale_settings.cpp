@@ -1,7 +1,5 @@
 #include "core/locale_settings.h"
 
-#include "tests/support/scoped_locale_settings.h"
-
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -112,13 +110,6 @@ TEST(SettingsFromTimePattern, FollowsTheRuleOnConstructedPatterns) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(SettingsFromTimePattern(c.pattern, c.am, c.pm, c.decimal), c.expected);
     }
-}
-
-TEST(CurrentLocaleSettings, KeepsWhatWasSet) {
-    const ScopedLocaleSettings held;
-    const LocaleSettings fi = Settings(false, false, false, "ap.", "ip.", ".", ",");
-    core::SetCurrentLocaleSettings(fi);
-    EXPECT_EQ(core::CurrentLocaleSettings(), fi);
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "core/time_display.h"
 
 #include "sample_settings.h"
-#include "tests/support/scoped_locale_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -85,13 +84,6 @@ TEST(TimeDisplay, HugeValuesStillGiveATimeOfDay) {
         SCOPED_TRACE(value);
         EXPECT_TRUE(std::regex_match(TimeDisplay(value, TwentyFourHour()), shape));
     }
-}
-
-TEST(TimeDisplay, UsesTheCurrentSettingsWhenGivenNone) {
-    const ScopedLocaleSettings settings(DotSeparator());
-    EXPECT_EQ(TimeDisplay(Hms(13, 4, 5)), "13.04.05");
-    settings.set(AmPmAfter());
-    EXPECT_EQ(TimeDisplay(Hms(13, 4, 5)), "1:04:05 PM");
 }
 
 } // namespace

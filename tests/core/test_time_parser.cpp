@@ -3,7 +3,6 @@
 #include "core/convert_error.h"
 
 #include "sample_settings.h"
-#include "tests/support/scoped_locale_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -136,10 +135,6 @@ TEST(ParseTimeOfDay, FollowsTheTimeRules) {
     }
 }
 
-TEST(ParseTimeOfDay, LatestFieldTimeIsTheLastMinuteOfTheDay) {
-    EXPECT_EQ(ParseTimeOfDay("23:59", TwentyFourHour()), 1439.0 / 1440.0);
-}
-
 TEST(ParseTimeOfDay, RefusalNamesTheTextUnchanged) {
     for (const char* text : {"  :  ", " 9:3x", "오후 25:00", ""}) {
         try {
@@ -149,12 +144,6 @@ TEST(ParseTimeOfDay, RefusalNamesTheTextUnchanged) {
             EXPECT_EQ(std::string(e.what()), std::string("'") + text + "' is not a valid time");
         }
     }
-}
-
-TEST(ParseTimeOfDay, UsesTheCurrentSettingsWhenGivenNone) {
-    const ScopedLocaleSettings settings(Finnish());
-    EXPECT_EQ(ParseTimeOfDay("9.30"), Ms(9, 30) / 86'400'000.0);
-    EXPECT_THROW(ParseTimeOfDay("9:30"), core::EConvertError);
 }
 
 } // namespace

@@ -32,9 +32,16 @@ import signal
 import subprocess
 import tempfile
 import time
-import xml.etree.ElementTree as ElementTree
-
 from Xlib import X, display as xdisplay, error as xerror, protocol
+
+# The one reader of the window description's geometry, shared with the scripts; the tests take
+# form_rect and form_centre from here.
+from form_geometry import form_centre, form_rect  # noqa: F401
+# The one way of ending process groups, shared with the scripts.
+from process_groups import end_groups
+# The one way of starting a private X server and reading what a server reports when it is
+# ready, shared with the scripts.
+from private_x_server import read_reported_line, xvfb_command
 
 # How long a server may take to answer before the session gives up on it, in seconds.
 SERVER_START_SECONDS = 15
@@ -56,36 +63,6 @@ def executable():
         raise SessionError("TEMA12_EXECUTABLE does not name the built tema12 executable: "
                            f"{path!r}")
     return path
-
-
-# The window description the program is built from, which places every control.
-FORM_UI = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir,
-                                        os.pardir, "ui", "tform1.ui"))
-
-
-def form_rect(name):
-    """(left, top, width, height) of a control of the window description in the window's client
-    area (at 96 dpi): its geometry, moved by the offsets of the controls it lies in; the window
-    itself stands at the origin. The tests click and read where the form puts a control."""
-    window = ElementTree.parse(FORM_UI).getroot().find("widget")
-    pending = [(window, 0, 0)]  # a widget and where its parent stands in the window
-    while pending:
-        widget, left, top = pending.pop()
-        rect = widget.find("property[@name='geometry']/rect")
-        if rect is not None:
-            x, y, width, height = (int(rect.findtext(f)) for f in ("x", "y", "width", "height"))
-            if widget is not window:
-                left, top = left + x, top + y
-            if widget.get("name") == name:
-                return left, top, width, height
-        pending += [(child, left, top) for child in widget.findall("widget")]
-    raise LookupError(f"no control {name} in {FORM_UI}")
-
-
-def form_centre(name):
-    """(x, y) of the centre of a control of the window description, as form_rect places it."""
-    left, top, width, height = form_rect(name)
-    return left + width // 2, top + height // 2
 
 
 def wait_until(predicate, seconds, what, every=POLL_SECONDS):
@@ -154,28 +131,6 @@ def _own_group_dying_with_parent():
     libc.prctl(_PR_SET_PDEATHSIG, signal.SIGKILL)
 
 
-def _group_alive(group):
-    """Whether a process of the group still runs; a zombie, dead and waiting for its parent to
-    collect it, does not count."""
-    try:
-        os.killpg(group, 0)
-    except ProcessLookupError:
-        return False  # no process of the group at all, not even a zombie
-    for entry in os.listdir("/proc"):
-        if not entry.isdigit():
-            continue
-        try:
-            with open(f"/proc/{entry}/stat", "rb") as f:
-                # pid (comm) state ppid pgrp ...; comm may hold spaces, brackets and bytes of
-                # any encoding.
-                fields = f.read().rsplit(b")", 1)[1].split()
-        except OSError:
-            continue
-        if int(fields[2]) == group and fields[0] != b"Z":
-            return True
-    return False
-
-
 def _end_group(process):
     """Ends a process started by the session and all it started, by its process group id."""
     try:
@@ -187,23 +142,9 @@ def _end_group(process):
 
 
 def _signal_group_until_ended(process):
-    group = process.pid  # the leader of its own group, see _own_group_dying_with_parent
-
-    def ended():
-        # Once the leader has been collected (Program.wait does so), its id may be given to a
-        # new process unless a member of its group is still there: a group of which nothing
-        # runs any more is not signalled at all.
-        return process.poll() is not None and not _group_alive(group)
-    for sig in (signal.SIGTERM, signal.SIGKILL):
-        if ended():
-            return
-        try:
-            os.killpg(group, sig)
-        except ProcessLookupError:
-            break
-        deadline = time.monotonic() + END_GRACE_SECONDS
-        while not ended() and time.monotonic() < deadline:
-            time.sleep(POLL_SECONDS)
+    # The leader of its own group, see _own_group_dying_with_parent; Program.wait may have
+    # collected it already.
+    end_groups([process.pid], END_GRACE_SECONDS, lambda _: process.poll() is not None)
     process.poll()
 
 
@@ -370,15 +311,10 @@ class DesktopSession:
 
     def _read_line(self, fd, what):
         # The servers say they are ready by writing one line (a display number, a bus address).
-        line = b""
-        deadline = time.monotonic() + SERVER_START_SECONDS
-        while not line.endswith(b"\n"):
-            ready, _, _ = select.select([fd], [], [], max(deadline - time.monotonic(), 0))
-            chunk = os.read(fd, 256) if ready else b""
-            if not chunk:
-                raise SessionError(f"{what} did not start:\n{self.log(what)}")
-            line += chunk
-        return line.decode().strip()
+        line = read_reported_line(fd, SERVER_START_SECONDS)
+        if not line:
+            raise SessionError(f"{what} did not start:\n{self.log(what)}")
+        return line
 
     def _start_reporting(self, argv, what):
         read_end, write_end = os.pipe()
@@ -396,8 +332,7 @@ class DesktopSession:
         # The X server; a session of another kind (wayland_session) starts its own display.
         try:
             number = self._start_reporting(
-                ["Xvfb", "-displayfd", "{fd}", "-screen", "0", f"{self.width}x{self.height}x24",
-                 "-nolisten", "tcp", "-noreset"], "Xvfb")
+                xvfb_command(f"{self.width}x{self.height}x24", "{fd}", "-noreset"), "Xvfb")
         except SessionError as e:
             raise SessionError(f"no X server for the desktop tests (Debian package xvfb): {e}")
         self.display_name = ":" + number

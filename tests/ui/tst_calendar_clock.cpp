@@ -3,7 +3,6 @@
 #include "test_main.h"
 #include "window_fixture.h"
 
-#include "core/time_display.h"
 #include "core/unit1_state.h"
 #include "ui/controls/ttimer.h"
 #include "ui/core_boundary.h"
@@ -13,6 +12,35 @@
 #include <QtTest>
 
 #include <optional>
+
+namespace {
+
+// What the clock shows under the time locale the test runs in, written out by hand for each
+// locale of the test matrix. The time locale is LC_ALL, then LC_TIME, then LANG.
+struct ClockTexts {
+    const char* c;  // C.UTF-8 and ru_RU: "HH:mm:ss"
+    const char* en; // en_US: "h:mm:ss AP"
+    const char* fi; // fi_FI: "H.mm.ss"
+};
+
+QString ExpectedClockText(const ClockTexts& texts) {
+    QString locale;
+    for (const char* variable : {"LC_ALL", "LC_TIME", "LANG"}) {
+        locale = qEnvironmentVariable(variable);
+        if (!locale.isEmpty())
+            break;
+    }
+    if (locale.startsWith(QLatin1String("en_US")))
+        return QString::fromUtf8(texts.en);
+    if (locale.startsWith(QLatin1String("fi_FI")))
+        return QString::fromUtf8(texts.fi);
+    if (locale.isEmpty() || locale.startsWith(QLatin1String("C")) ||
+        locale.startsWith(QLatin1String("ru_RU")))
+        return QString::fromUtf8(texts.c);
+    qFatal("no clock text written out for the locale %s", qPrintable(locale));
+}
+
+} // namespace
 
 class TstCalendarClock : public QObject {
     Q_OBJECT
@@ -60,31 +88,35 @@ void TstCalendarClock::clockShowsTimeAfterItsFirstTick() {
     start({2014, 1, 28, 9, 30, 0, 999});
     QCOMPARE(form()->Label2->text(), QStringLiteral("Time"));
     form()->Timer1->tick();
-    const QString shown = ui::FromUtf8(core::TimeDisplay(570.0 / 1440));
-    QCOMPARE(form()->Label2->text(), shown); // the milliseconds are cut, not rounded
+    // The milliseconds are cut, not rounded.
+    QCOMPARE(form()->Label2->text(), ExpectedClockText({"09:30:00", "9:30:00 AM", "9.30.00"}));
     QCOMPARE(form()->Label2->pos(), QPoint(146, 83));
     QCOMPARE(form()->Label2->size(), form()->Label2->sizeHint());
     // The clock runs on behind a hidden group.
     window_input::ClickMark(form()->CheckBox2);
     now().minute = 31;
     form()->Timer1->tick();
-    QCOMPARE(form()->Label2->text(), ui::FromUtf8(core::TimeDisplay(571.0 / 1440)));
+    QCOMPARE(form()->Label2->text(), ExpectedClockText({"09:31:00", "9:31:00 AM", "9.31.00"}));
 }
 
 void TstCalendarClock::stepsMoveTheCalendar_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<bool>("up");
     QTest::addColumn<int>("year");
-    QTest::newRow("up") << "2014" << true << 2015;
-    QTest::newRow("down") << "2014" << false << 2013;
-    QTest::newRow("up past the top wraps") << "2110" << true << 1900;
-    QTest::newRow("down past the bottom wraps") << "1900" << false << 2110;
+    QTest::addColumn<int>("next"); // after one more step the same way
+    QTest::newRow("up") << "2014" << true << 2015 << 2016;
+    QTest::newRow("down") << "2014" << false << 2013 << 2012;
+    QTest::newRow("up to the top") << "2109" << true << 2110 << 1900;
+    QTest::newRow("up past the top wraps") << "2110" << true << 1900 << 1901;
+    QTest::newRow("down to the bottom") << "1901" << false << 1900 << 2110;
+    QTest::newRow("down past the bottom wraps") << "1900" << false << 2110 << 2109;
 }
 
 void TstCalendarClock::stepsMoveTheCalendar() {
     QFETCH(QString, field);
     QFETCH(bool, up);
     QFETCH(int, year);
+    QFETCH(int, next);
     start({2014, 1, 28, 9, 30, 0, 0});
     QCOMPARE(core::ChosenDate, 0.0);
     form()->Edit1->setText(field);
@@ -100,7 +132,6 @@ void TstCalendarClock::stepsMoveTheCalendar() {
     auto* arrow = form()->UpDown1->findChild<QToolButton*>(up ? "UpButton" : "DownButton");
     QVERIFY(arrow);
     QTest::mouseClick(arrow, Qt::LeftButton);
-    const int next = up ? (year == 2110 ? 1900 : year + 1) : (year == 1900 ? 2110 : year - 1);
     QCOMPARE(form()->Edit1->text(), QString::number(next));
     QCOMPARE(form()->MonthCalendar1->selectedDate(), QDate(next, 1, 28));
 }
@@ -170,7 +201,7 @@ void TstCalendarClock::acrossMidnight() {
     const std::string dayAtStart = core::DayName;
     window_->clock().set({2014, 2, 1, 0, 0, 0, 200});
     form()->Timer1->tick();
-    QCOMPARE(form()->Label2->text(), ui::FromUtf8(core::TimeDisplay(0.0)));
+    QCOMPARE(form()->Label2->text(), ExpectedClockText({"00:00:00", "12:00:00 AM", "0.00.00"}));
     QTRY_COMPARE(form()->MonthCalendar1->todayShown(), QDate(2014, 2, 1));
     stepUp();
     QCOMPARE(form()->MonthCalendar1->selectedDate(), QDate(2015, 2, 1));
@@ -184,7 +215,7 @@ void TstCalendarClock::clockJumpsBack() {
     form()->Timer1->tick();
     now().hour = 8; // the system clock is set back an hour
     form()->Timer1->tick();
-    QCOMPARE(form()->Label2->text(), ui::FromUtf8(core::TimeDisplay(510.0 / 1440)));
+    QCOMPARE(form()->Label2->text(), ExpectedClockText({"08:30:00", "8:30:00 AM", "8.30.00"}));
     stepUp();
     QCOMPARE(form()->MonthCalendar1->selectedDate(), QDate(2015, 1, 28));
     QVERIFY(closer().boxes().isEmpty());
@@ -219,7 +250,7 @@ void TstCalendarClock::extremeDaysAsToday() {
     QCOMPARE(form()->MonthCalendar1->selectedDate(), QDate(year, month, day));
     QCOMPARE(ui::FromUtf8(core::DayName), dayName);
     form()->Timer1->tick();
-    QCOMPARE(form()->Label2->text(), ui::FromUtf8(core::TimeDisplay(86399.0 / 86400)));
+    QCOMPARE(form()->Label2->text(), ExpectedClockText({"23:59:59", "11:59:59 PM", "23.59.59"}));
     // The field holds no year of the spinner's range: the step starts from its own value.
     stepUp();
     QVERIFY(closer().boxes().isEmpty());

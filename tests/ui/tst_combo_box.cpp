@@ -48,7 +48,7 @@ public:
     // item in the open list).
     void run(const QString& script) {
         for (const QString& step : script.split(QStringLiteral(", "), Qt::SkipEmptyParts)) {
-            const int space = step.indexOf(u' ');
+            const qsizetype space = step.indexOf(u' ');
             const QString verb = step.left(space);
             const QString arg = space < 0 ? QString() : step.mid(space + 1);
             if (verb == u"type")

@@ -9,6 +9,7 @@
 #include "core/unit1_state.h"
 #include "ui/controls/ttimer.h"
 #include "ui/core_boundary.h"
+#include "ui/system_locale.h"
 #include "ui/tform1.h"
 
 #include <QElapsedTimer>
@@ -19,7 +20,7 @@
 namespace {
 
 QString ShownAs(double value) {
-    return ui::FromUtf8(core::TimeDisplay(value));
+    return ui::FromUtf8(core::TimeDisplay(value, ui::ReadSystemLocaleSettings()));
 }
 
 constexpr double Minute = 1.0 / 1440;
@@ -200,7 +201,7 @@ void TstCountdown::keepsCountingWhileItsGroupIsHidden() {
 }
 
 void TstCountdown::fieldShowsTheLocaleSeparator() {
-    const QString separator = ui::FromUtf8(core::CurrentLocaleSettings().timeSeparator);
+    const QString separator = ui::FromUtf8(ui::ReadSystemLocaleSettings().timeSeparator);
     QCOMPARE(form()->MaskEdit1->fieldText(),
              QStringLiteral("  ") + separator + QStringLiteral("  "));
     typeTime("0930");

@@ -13,6 +13,9 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <algorithm>
+#include <functional>
+
 namespace {
 
 const QString TimeMask = QStringLiteral("!90:00;1;_");
@@ -32,8 +35,8 @@ protected:
 };
 
 // Types keys into a widget: characters as they are, {H} Home, {L} Left, {R} Right, {D} Delete,
-// {B} Backspace, {X} Escape.
-void Type(QWidget* widget, const QString& keys) {
+// {B} Backspace, {X} Escape. afterEachKey, when given, runs after every key.
+void Type(QWidget* widget, const QString& keys, const std::function<void()>& afterEachKey = {}) {
     static const QHash<QChar, Qt::Key> Named = {{u'H', Qt::Key_Home},      {u'L', Qt::Key_Left},
                                                 {u'R', Qt::Key_Right},     {u'D', Qt::Key_Delete},
                                                 {u'B', Qt::Key_Backspace}, {u'X', Qt::Key_Escape}};
@@ -44,6 +47,8 @@ void Type(QWidget* widget, const QString& keys) {
         } else {
             QTest::keyClick(widget, keys[i].toLatin1());
         }
+        if (afterEachKey)
+            afterEachKey();
     }
 }
 
@@ -70,8 +75,6 @@ private slots:
     void untouchedField();
     void typing_data();
     void typing();
-    void eachRefusedKeyRingsOnce_data();
-    void eachRefusedKeyRingsOnce();
     void refusedLeave_data();
     void refusedLeave();
     void leavingIsAllowed_data();
@@ -189,13 +192,16 @@ void TstMaskEdit::typing_data() {
                             << edited;
     };
     row("four digits", 0, "0930", "09:30", 0, true);
+    row("one letter", 0, "a", "  :  ", 1, false);
     row("cell 1 left empty", 1, "930", " 9:30", 0, true);
     row("separator from cell 1", 0, "9:30", "9 :30", 0, true);
     row("separator from cell 2", 1, ":30", "  :30", 0, true);
     // After the hours the cursor is already in cell 4, where the separator is refused.
     row("separator in the minutes", 0, "12:3:", "12:3 ", 2, true);
     row("letters refused", 0, "a1b2", "12:  ", 2, true);
+    row("letters between digits", 0, "1a2b", "12:  ", 2, true);
     row("only refused keys", 0, "x_ +", "  :  ", 4, false);
+    row("signs and a space", 0, "-+ .", "  :  ", 4, false);
     row("digits past the end", 0, "123456", "12:34", 2, true);
     row("a digit overwrites", 0, "1234{H}9", "92:34", 0, true);
     row("delete empties", 0, "1234{H}{D}{R}{R}{D}", " 2: 4", 0, true);
@@ -204,6 +210,7 @@ void TstMaskEdit::typing_data() {
     row("delete on an empty cell", 0, "{D}{B}", "  :  ", 0, false);
 }
 
+// The bell rings once for each refused key, as it comes, and never for an accepted one.
 void TstMaskEdit::typing() {
     QFETCH(int, cursor);
     QFETCH(QString, keys);
@@ -212,43 +219,22 @@ void TstMaskEdit::typing() {
     QFETCH(bool, edited);
 
     field_->setCursorPosition(cursor);
-    Type(field_, keys);
+    int before = beeps_;
+    int mostRingsForOneKey = 0;
+    Type(field_, keys, [&] {
+        mostRingsForOneKey = std::max(mostRingsForOneKey, beeps_ - before);
+        before = beeps_;
+    });
+    QVERIFY(mostRingsForOneKey <= 1);
     QCOMPARE(field_->fieldText(), fieldText);
     QCOMPARE(field_->displayText(), Shown(fieldText));
     QCOMPARE(beeps_, beeps);
     QCOMPARE(field_->isEdited(), edited);
-}
-
-// The bell rings once for each refused key, as it comes, and never for an accepted one.
-void TstMaskEdit::eachRefusedKeyRingsOnce_data() {
-    QTest::addColumn<QString>("keys");
-    QTest::addColumn<int>("rings");
-    QTest::addColumn<QString>("fieldText");
-    QTest::newRow("four digits") << "0930" << 0 << "09:30";
-    QTest::newRow("the separator jumps to the minutes") << "9:30" << 0 << "9 :30";
-    QTest::newRow("one letter") << "a" << 1 << "  :  ";
-    QTest::newRow("letters between digits") << "1a2b" << 2 << "12:  ";
-    QTest::newRow("signs and a space") << "-+ ." << 4 << "  :  ";
-    QTest::newRow("the separator in the minutes") << "12:3:" << 2 << "12:3 ";
-    QTest::newRow("digits past the end") << "123456" << 2 << "12:34";
-}
-
-void TstMaskEdit::eachRefusedKeyRingsOnce() {
-    QFETCH(QString, keys);
-    QFETCH(int, rings);
-    QFETCH(QString, fieldText);
-    for (const QChar key : keys) {
-        const int before = beeps_;
-        QTest::keyClicks(field_, QString(key));
-        QVERIFY2(beeps_ - before <= 1, qPrintable(QStringLiteral("key %1").arg(key)));
-    }
-    QCOMPARE(field_->fieldText(), fieldText);
-    QCOMPARE(beeps_, rings);
     // Moving and deleting are no refusals.
     for (const Qt::Key key : {Qt::Key_Home, Qt::Key_Right, Qt::Key_Delete, Qt::Key_Backspace,
                               Qt::Key_End, Qt::Key_Left})
         QTest::keyClick(field_, key);
-    QCOMPARE(beeps_, rings);
+    QCOMPARE(beeps_, beeps);
 }
 
 void TstMaskEdit::refusedLeave_data() {

@@ -12,6 +12,7 @@
 #include "ui/controls/ttimer.h"
 #include "ui/core_boundary.h"
 #include "ui/runtime/application.h"
+#include "ui/system_locale.h"
 #include "ui/tform1.h"
 
 #include <QRandomGenerator>
@@ -174,9 +175,10 @@ void TstMonkey::check(const QString& where) {
                  qPrintable(where + ": " + box->objectName() + " and its group disagree"));
 
     const QString label = form()->Label4->text();
-    const QString expectedLabel = countdownShown_
-                                      ? ui::FromUtf8(core::TimeDisplay(lastShownCountdown_))
-                                      : QStringLiteral("Timer");
+    const QString expectedLabel =
+        countdownShown_
+            ? ui::FromUtf8(core::TimeDisplay(lastShownCountdown_, ui::ReadSystemLocaleSettings()))
+            : QStringLiteral("Timer");
     QVERIFY2(label == expectedLabel, qPrintable(where + ": Label4 shows " + label));
 
     QVERIFY2(core::CountdownValue == expectedCountdown_,

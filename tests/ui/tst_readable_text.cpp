@@ -3,7 +3,7 @@
 
 #include "theme_samples.h"
 
-#include "ui/controls/readable_text.h"
+#include "ui/window_colour/readable_text.h"
 
 #include <QtTest>
 

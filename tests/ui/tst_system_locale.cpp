@@ -5,7 +5,6 @@
 
 #include "core/locale_settings.h"
 #include "core/time_display.h"
-#include "tests/support/scoped_locale_settings.h"
 #include "ui/core_boundary.h"
 #include "ui/system_locale.h"
 
@@ -52,19 +51,16 @@ private:
     }
 
     std::list<EnvironmentVariable> held_; // the environment as it was before the test
-    std::optional<ScopedLocaleSettings> heldSettings_;
 };
 
 void TstSystemLocale::init() {
     held_.clear();
     for (const char* name : LocaleVariables)
         held_.emplace_back(name);
-    heldSettings_.emplace();
 }
 
 void TstSystemLocale::cleanup() {
     held_.clear();
-    heldSettings_.reset();
 }
 
 void TstSystemLocale::readsTheLocale_data() {
@@ -200,31 +196,33 @@ void TstSystemLocale::watcherReReadsOnLocaleChange() {
     int calls = 0;
     QString seenByCallback;
     QLocale passedToCallback;
-    ui::LocaleWatcher watcher([&](const QLocale& timeLocale) {
+    std::optional<ui::LocaleWatcher> watcher;
+    watcher.emplace([&](const QLocale& timeLocale) {
         ++calls;
-        seenByCallback = TimeText(Hms(13, 4, 5), core::CurrentLocaleSettings());
+        seenByCallback = TimeText(Hms(13, 4, 5), watcher->settings());
         passedToCallback = timeLocale;
     });
     QCOMPARE(calls, 0);
-    QCOMPARE(watcher.timeLocale().name(), QStringLiteral("ru_RU"));
-    QCOMPARE(TimeText(Hms(13, 4, 5), core::CurrentLocaleSettings()), QString("13:04:05"));
+    QCOMPARE(watcher->timeLocale().name(), QStringLiteral("ru_RU"));
+    QCOMPARE(TimeText(Hms(13, 4, 5), watcher->settings()), QString("13:04:05"));
+    QCOMPARE(watcher->settings().decimalSeparator, std::string(","));
 
     qputenv("LC_ALL", "en_US.UTF-8");
-    QCOMPARE(TimeText(Hms(13, 4, 5), core::CurrentLocaleSettings()), QString("13:04:05"));
+    QCOMPARE(TimeText(Hms(13, 4, 5), watcher->settings()), QString("13:04:05"));
     QCoreApplication::postEvent(qApp, new QEvent(QEvent::LocaleChange));
     QCoreApplication::sendPostedEvents();
     QCOMPARE(calls, 1);
     QCOMPARE(seenByCallback, QString("1:04:05 PM"));
     QCOMPARE(passedToCallback.name(), QStringLiteral("en_US"));
-    QCOMPARE(core::CurrentLocaleSettings().amText, std::string("AM"));
-    QVERIFY(core::CurrentLocaleSettings().twelveHourClock);
+    QCOMPARE(watcher->settings().amText, std::string("AM"));
+    QVERIFY(watcher->settings().twelveHourClock);
 
     // A change told to one widget only is not the system's announcement.
     qputenv("LC_ALL", "fi_FI.UTF-8");
     QEvent toWidget(QEvent::LocaleChange);
     QCoreApplication::sendEvent(&widget, &toWidget);
     QCOMPARE(calls, 1);
-    QCOMPARE(TimeText(Hms(13, 4, 5), core::CurrentLocaleSettings()), QString("1:04:05 PM"));
+    QCOMPARE(TimeText(Hms(13, 4, 5), watcher->settings()), QString("1:04:05 PM"));
 }
 
 QTEST_MAIN(TstSystemLocale)

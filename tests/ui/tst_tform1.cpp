@@ -8,7 +8,6 @@
 
 #include "core/locale_settings.h"
 #include "core/unit1_state.h"
-#include "tests/support/scoped_locale_settings.h"
 #include "ui/controls/ttimer.h"
 #include "ui/core_boundary.h"
 #include "ui/runtime/app_title.h"
@@ -198,7 +197,7 @@ void TstTform1::stateAtStart() {
     QCOMPARE(focused(), form()->CheckBox1);
     QCOMPARE(form()->Label2->text(), QStringLiteral("Time"));
     QCOMPARE(form()->Label4->text(), QStringLiteral("Timer"));
-    const QString separator = ui::FromUtf8(core::CurrentLocaleSettings().timeSeparator);
+    const QString separator = ui::FromUtf8(ui::ReadSystemLocaleSettings().timeSeparator);
     QCOMPARE(form()->MaskEdit1->fieldText(), "  " + separator + "  ");
     QCOMPARE(form()->ListBox1->currentRow(), -1);
     QVERIFY(form()->ListBox1->selectedItems().isEmpty());
@@ -222,11 +221,11 @@ void TstTform1::tabCycle() {
         form()->CheckBox1, form()->CheckBox2, form()->CheckBox3, form()->RadioGroup1->button(1),
         form()->Button1,   form()->MaskEdit1, form()->Button2,   form()->Button3,
         form()->Edit1,     form()->ListBox1,  form()->ComboBox1, form()->CheckBox1};
-    for (int i = 1; i < cycle.size(); ++i) {
+    for (qsizetype i = 1; i < cycle.size(); ++i) {
         QTest::keyClick(focused(), Qt::Key_Tab);
         QCOMPARE(focused(), cycle[i]);
     }
-    for (int i = cycle.size() - 2; i >= 0; --i) {
+    for (qsizetype i = cycle.size() - 2; i >= 0; --i) {
         QTest::keyClick(focused(), Qt::Key_Backtab);
         QCOMPARE(focused(), cycle[i]);
     }
@@ -252,9 +251,7 @@ void TstTform1::systemLocaleReachesTheCalendarAndTheField() {
         QCoreApplication::sendEvent(qApp, &change);
     };
     QCOMPARE(form()->MonthCalendar1->locale(), ui::TimeLocaleFromEnvironment());
-    // Each change reads the locale settings anew; held, a failure in the block leaves them as
-    // they were for the later tests.
-    const ScopedLocaleSettings heldSettings;
+    // Each change reads the locale settings anew.
     {
         EnvironmentVariable all("LC_ALL", "fi_FI.UTF-8");
         announceChange();

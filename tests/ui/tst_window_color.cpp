@@ -7,9 +7,9 @@
 #include "theme_samples.h"
 #include "window_fixture.h"
 
-#include "ui/controls/readable_text.h"
-#include "ui/controls/tcolor.h"
 #include "ui/tform1.h"
+#include "ui/window_colour/readable_text.h"
+#include "ui/window_colour/tcolor.h"
 
 #include <QRadioButton>
 #include <QStyle>
@@ -76,6 +76,8 @@ private slots:
     void darkThemeCaptions_data();
     void darkThemeCaptions();
     void darkThemeOwnColoursKept();
+    void greyTextAtTheReadableContrast_data();
+    void greyTextAtTheReadableContrast();
     void startsInTheButtonFaceOfAnyTheme_data();
     void startsInTheButtonFaceOfAnyTheme();
 
@@ -170,11 +172,33 @@ void TstWindowColor::darkThemeCaptions() {
                         .arg(what, caption.text.name(), caption.background.name())
                         .arg(caption.contrast, 0, 'f', 1);
         QCOMPARE(caption.background, window);
-        QVERIFY2(caption.contrast >= ui::ReadableContrast, qPrintable(measured.last()));
+        QVERIFY2(caption.contrast >= 4.5, qPrintable(measured.last()));
         // The text's darkest (or lightest) pixel, within what hinting leaves of its colour.
         QVERIFY2(ui::ContrastRatio(caption.text, text) < 1.05, qPrintable(measured.last()));
     }
     qInfo("%s", qPrintable(measured.join(", ")));
+}
+
+// A theme with grey captions on «Желтый», around 4.5 : 1. The contrasts are worked out by the
+// WCAG formula by hand: yellow's relative luminance is 0.9278, #717171's 0.1651, #727272's 0.1683.
+void TstWindowColor::greyTextAtTheReadableContrast_data() {
+    QTest::addColumn<QColor>("themeText");
+    QTest::addColumn<QColor>("caption");
+    QTest::newRow("#717171, 4.55 : 1, kept")
+        << QColor(0x71, 0x71, 0x71) << QColor(0x71, 0x71, 0x71);
+    QTest::newRow("#727272, 4.48 : 1, black") << QColor(0x72, 0x72, 0x72) << QColor(Qt::black);
+    QTest::newRow("#808080, 3.68 : 1, black") << QColor(0x80, 0x80, 0x80) << QColor(Qt::black);
+}
+
+void TstWindowColor::greyTextAtTheReadableContrast() {
+    QFETCH(QColor, themeText);
+    QFETCH(QColor, caption);
+    QPalette theme = original_;
+    theme.setColor(QPalette::WindowText, themeText);
+    start(theme);
+    choose(0);
+    for (QWidget* control : captioned())
+        QCOMPARE(control->palette().color(QPalette::WindowText), caption);
 }
 
 void TstWindowColor::darkThemeOwnColoursKept() {

@@ -103,7 +103,8 @@ private:
             return;
         const QString rest = item.mid(typed.size());
         insert(rest); // an edit of its own, so that undo takes the completion back first
-        setSelection(typed.size(), rest.size());
+        // A month's name is a few letters: its length fits the int that QLineEdit takes.
+        setSelection(static_cast<int>(typed.size()), static_cast<int>(rest.size()));
     }
 
     Hooks hooks_;

@@ -45,10 +45,10 @@ void TRadioGroup::setItems(const QStringList& items) {
 
 void TRadioGroup::setItemIndex(int index) {
     requestedIndex_ = index;
-    if (index < -1 || index >= static_cast<int>(buttons_.size()))
+    if (index < -1 || index >= buttons_.size())
         index = -1;
     itemIndex_ = index;
-    for (int i = 0; i < static_cast<int>(buttons_.size()); ++i) {
+    for (int i = 0; i < buttons_.size(); ++i) {
         QRadioButton* b = buttons_[i];
         const QSignalBlocker quiet(b);
         // Auto-exclusivity would refuse to clear the checked button of the set.
@@ -60,7 +60,7 @@ void TRadioGroup::setItemIndex(int index) {
 }
 
 QRadioButton* TRadioGroup::button(int index) const {
-    return index >= 0 && index < static_cast<int>(buttons_.size()) ? buttons_[index] : nullptr;
+    return index >= 0 && index < buttons_.size() ? buttons_[index] : nullptr;
 }
 
 void TRadioGroup::select(int index) {
@@ -73,7 +73,7 @@ void TRadioGroup::updateTabStops() {
     // Tab reaches the selected button only; the others still take the focus from a click or
     // the arrow keys. With none selected the first button is the group's stop.
     const int stop = itemIndex_ >= 0 ? itemIndex_ : 0;
-    for (int i = 0; i < static_cast<int>(buttons_.size()); ++i)
+    for (int i = 0; i < buttons_.size(); ++i)
         buttons_[i]->setFocusPolicy(i == stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 

@@ -4,9 +4,9 @@
 // item, after itemIndex has changed; never for the item already selected nor at construction.
 
 #include "ui/controls/group_box.h"
-#include <QStringList>
 
-#include <vector>
+#include <QList>
+#include <QStringList>
 
 class QRadioButton;
 
@@ -35,7 +35,7 @@ private:
     void select(int index);
     void updateTabStops();
 
-    std::vector<QRadioButton*> buttons_;
+    QList<QRadioButton*> buttons_;
     int itemIndex_ = -1;
     int requestedIndex_ = -1; // kept until there are items to select
 };

@@ -1,4 +1,4 @@
-#include "ui/controls/tcolor.h"
+#include "ui/window_colour/tcolor.h"
 
 #include <QApplication>
 #include <QPalette>

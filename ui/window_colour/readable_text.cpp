@@ -1,4 +1,4 @@
-#include "ui/controls/readable_text.h"
+#include "ui/window_colour/readable_text.h"
 
 #include <cmath>
 
