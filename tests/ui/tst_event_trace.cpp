@@ -136,6 +136,7 @@ void TstEventTrace::clickThroughWindow(QWidget* control) {
 
 // One step of a session:
 //   "row N"            a click on the day list's row N
+//   "list Down"        the key Down in the day list
 //   "month X"          X typed into the month box over its whole text
 //   "time DIGITS"      the digits typed into the masked field from its first cell
 //   "Go", "Stop"       a click on the button
@@ -155,6 +156,9 @@ void TstEventTrace::run(const QString& step) {
         ui::TListBox* list = form()->ListBox1;
         const QPoint at = list->visualItemRect(list->item(step.mid(4).toInt())).center();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    } else if (step == QLatin1String("list Down")) {
+        form()->ListBox1->setFocus();
+        QTest::keyClick(form()->ListBox1, Qt::Key_Down);
     } else if (step.startsWith(QLatin1String("month "))) {
         form()->ComboBox1->setFocus();
         form()->ComboBox1->lineEdit()->selectAll();
@@ -186,11 +190,25 @@ void TstEventTrace::sessions_data() {
     QTest::newRow("the day question answered wrongly")
         << QDate() << QStringList{"row 0"}
         << QStringList{
-               R"(ListBox1Click | ListBox1 click | read row "Понедельник", DayName "Вторник")",
+               R"(ListBox1Click | ListBox1 click by mouse | read row "Понедельник", DayName "Вторник")",
                R"(message box opens: "Неверно, сегодня - Вторник")",
                "box closed",
                "ListBox1Click returns | no change",
            };
+    // The list's click comes from the keys that move its selection too.
+    QTest::newRow("the day question answered with a key")
+        << QDate() << QStringList{"list Down", "list Down"}
+        << QStringList{
+               R"(ListBox1Click | ListBox1 click by key Down | read row "Вторник", DayName "Вторник")",
+               R"(message box opens: "Верно, сегодня - Вторник")",
+               "box closed",
+               "ListBox1Click returns | no change",
+               R"(ListBox1Click | ListBox1 click by key Down | read row "Среда", DayName "Вторник")",
+               R"(message box opens: "Неверно, сегодня - Вторник")",
+               "box closed",
+               "ListBox1Click returns | no change",
+           };
+    // Letters typed as an input method gives them, not keys.
     QTest::newRow("the month question answered rightly")
         << QDate() << QStringList{"month Я"}
         << QStringList{
@@ -202,13 +220,13 @@ void TstEventTrace::sessions_data() {
     QTest::newRow("Go with a refused time, then a good one, a tick and Stop")
         << QDate() << QStringList{"time 2400", "Go", "time 0005", "Go", "tick Timer2", "Stop"}
         << QStringList{
-               R"(Button2Click | Button2 click | read MaskEdit1 "24:00")",
+               R"(Button2Click | Button2 click by mouse | read MaskEdit1 "24:00")",
                R"(message box opens: "Неккоректное время!")",
                "box closed",
                "Button2Click returns | no change",
-               R"(Button2Click | Button2 click | read MaskEdit1 "00:05" | CountdownValue 0:00:00 → 0:05:00, Timer2.Enabled false → true)",
+               R"(Button2Click | Button2 click by mouse | read MaskEdit1 "00:05" | CountdownValue 0:00:00 → 0:05:00, Timer2.Enabled false → true)",
                R"(Timer2Timer | Timer2 tick | CountdownValue 0:05:00 → 0:04:59, Label4.Caption "Timer" → "00:04:59")",
-               "Button3Click | Button3 click | Timer2.Enabled true → false",
+               "Button3Click | Button3 click by mouse | Timer2.Enabled true → false",
            };
     QTest::newRow("the masked field refuses to be left, so Go does not run")
         << QDate() << QStringList{"time 1", "Go"}
@@ -221,27 +239,27 @@ void TstEventTrace::sessions_data() {
     QTest::newRow("the spinner over 29 February")
         << QDate(2024, 2, 29) << QStringList{"step up", "step up", "step up", "step up"}
         << QStringList{
-               R"(UpDown1Click | UpDown1 click up | read Edit1.Text "2025")",
+               R"(UpDown1Click | UpDown1 click up by key Up | read Edit1.Text "2025")",
                R"(error report opens: "Invalid argument to date encode.")",
                "box closed",
                "UpDown1Click returns | TodayYear 2024 → 2025",
-               R"(UpDown1Click | UpDown1 click up | read Edit1.Text "2026")",
+               R"(UpDown1Click | UpDown1 click up by key Up | read Edit1.Text "2026")",
                R"(error report opens: "Invalid argument to date encode.")",
                "box closed",
                "UpDown1Click returns | TodayYear 2025 → 2026",
-               R"(UpDown1Click | UpDown1 click up | read Edit1.Text "2027")",
+               R"(UpDown1Click | UpDown1 click up by key Up | read Edit1.Text "2027")",
                R"(error report opens: "Invalid argument to date encode.")",
                "box closed",
                "UpDown1Click returns | TodayYear 2026 → 2027",
-               R"(UpDown1Click | UpDown1 click up | read Edit1.Text "2028" | TodayYear 2027 → 2028, ChosenDate 0 (1899-12-30) → 46812 (2028-02-29), MonthCalendar1.Date 45351 (2024-02-29) → 46812 (2028-02-29))",
+               R"(UpDown1Click | UpDown1 click up by key Up | read Edit1.Text "2028" | TodayYear 2027 → 2028, ChosenDate 0 (1899-12-30) → 46812 (2028-02-29), MonthCalendar1.Date 45351 (2024-02-29) → 46812 (2028-02-29))",
            };
     // The ticks' changes are theirs, not the handler's whose box they ran behind.
     QTest::newRow("ticks behind an open box")
         << QDate()
         << QStringList{"time 0005", "Go", "behind the box: tick Timer2; tick Timer1", "row 1"}
         << QStringList{
-               R"(Button2Click | Button2 click | read MaskEdit1 "00:05" | CountdownValue 0:00:00 → 0:05:00, Timer2.Enabled false → true)",
-               R"(ListBox1Click | ListBox1 click | read row "Вторник", DayName "Вторник")",
+               R"(Button2Click | Button2 click by mouse | read MaskEdit1 "00:05" | CountdownValue 0:00:00 → 0:05:00, Timer2.Enabled false → true)",
+               R"(ListBox1Click | ListBox1 click by mouse | read row "Вторник", DayName "Вторник")",
                R"(message box opens: "Верно, сегодня - Вторник")",
                R"(Timer2Timer | Timer2 tick behind the open box | CountdownValue 0:05:00 → 0:04:59, Label4.Caption "Timer" → "00:04:59")",
                R"([tema12.events.tick] Timer1Timer | Timer1 tick behind the open box | Label2.Caption "Time" → "09:30:00")",

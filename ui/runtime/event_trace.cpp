@@ -1,9 +1,12 @@
 #include "ui/runtime/event_trace.h"
 
 #include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QWidget>
 
 #include <cstring>
+#include <utility>
 
 namespace ui {
 
@@ -55,6 +58,9 @@ std::vector<Run>& Runs() {
 }
 
 int OpenBoxes = 0;
+// The input being delivered: "mouse", "key Down"; empty between deliveries and while a box is
+// open, since what runs in a box's own loop was not raised by the input that opened it.
+QString CurrentInput;
 
 TracedValues Snapshot() {
     const auto& state = TracedState();
@@ -143,6 +149,8 @@ HandlerTrace::HandlerTrace(const EventOrigin& origin) {
         run.head = Stamp() + QStringLiteral("%1 | %2 %3")
                                  .arg(QLatin1String(origin.handler), QLatin1String(origin.control),
                                       QLatin1String(origin.kind));
+        if (!CurrentInput.isEmpty())
+            run.head += QStringLiteral(" by ") + CurrentInput;
         if (OpenBoxes > 0)
             run.head += QStringLiteral(" behind the open box");
         if (origin.reads)
@@ -171,20 +179,52 @@ HandlerTrace::~HandlerTrace() {
 }
 
 BoxTrace::BoxTrace(const QString& text, bool errorReport)
-    : traced_(lcEvents().isDebugEnabled()) {
+    : traced_(HandlerTrace::wanted()) {
     if (!traced_)
         return;
     WriteLine(lcEvents(), (errorReport ? QStringLiteral("error report opens: ")
                                        : QStringLiteral("message box opens: ")) +
                               TraceQuoted(text));
     ++OpenBoxes;
+    inputBefore_ = std::exchange(CurrentInput, QString());
 }
 
 BoxTrace::~BoxTrace() {
     if (!traced_)
         return;
     --OpenBoxes;
+    CurrentInput = std::move(inputBefore_);
     WriteLine(lcEvents(), QStringLiteral("box closed"));
+}
+
+void InputTrace::begin(const QEvent* event) {
+    QString input;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+        input = QStringLiteral("mouse");
+        break;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        const QString text = key->text();
+        input = QStringLiteral("key ") +
+                (text.size() == 1 && text.front().isPrint() && !text.front().isSpace()
+                     ? text
+                     : QKeySequence(key->key()).toString(QKeySequence::PortableText));
+        break;
+    }
+    default:
+        return;
+    }
+    previous_ = std::exchange(CurrentInput, input);
+    set_ = true;
+}
+
+void InputTrace::end() {
+    CurrentInput = std::move(previous_);
 }
 
 void TraceLeaveRefused(const QWidget* control, const QString& content) {

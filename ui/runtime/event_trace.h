@@ -11,6 +11,7 @@
 
 #include "ui/runtime/guarded.h"
 
+#include <QEvent>
 #include <QLoggingCategory>
 #include <QString>
 
@@ -73,6 +74,30 @@ public:
 
 private:
     bool traced_;
+    QString inputBefore_;
+};
+
+// The spontaneous input being delivered while it lasts (a key, a mouse button), named in the
+// lines of the handlers it raises. Only the application object's delivery sets it.
+class InputTrace {
+public:
+    explicit InputTrace(const QEvent* event) {
+        if (HandlerTrace::wanted() && event->spontaneous())
+            begin(event);
+    }
+    ~InputTrace() {
+        if (set_)
+            end();
+    }
+    InputTrace(const InputTrace&) = delete;
+    InputTrace& operator=(const InputTrace&) = delete;
+
+private:
+    void begin(const QEvent* event);
+    void end();
+
+    bool set_ = false;
+    QString previous_;
 };
 
 // The leave check of a masked field refused: the focus stays, with the content shown.
