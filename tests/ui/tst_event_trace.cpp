@@ -184,11 +184,12 @@ void TstEventTrace::run(const QString& step) {
 
 void TstEventTrace::sessions_data() {
     QTest::addColumn<QDate>("today"); // none: Tuesday 28 January 2014
+    QTest::addColumn<QString>("rules");
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("trace"); // after FormCreate's line
 
     QTest::newRow("the day question answered wrongly")
-        << QDate() << QStringList{"row 0"}
+        << QDate() << Both << QStringList{"row 0"}
         << QStringList{
                R"(ListBox1Click | ListBox1 click by mouse | read row "Понедельник", DayName "Вторник")",
                R"(message box opens: "Неверно, сегодня - Вторник")",
@@ -197,7 +198,7 @@ void TstEventTrace::sessions_data() {
            };
     // The list's click comes from the keys that move its selection too.
     QTest::newRow("the day question answered with a key")
-        << QDate() << QStringList{"list Down", "list Down"}
+        << QDate() << Both << QStringList{"list Down", "list Down"}
         << QStringList{
                R"(ListBox1Click | ListBox1 click by key Down | read row "Вторник", DayName "Вторник")",
                R"(message box opens: "Верно, сегодня - Вторник")",
@@ -210,7 +211,7 @@ void TstEventTrace::sessions_data() {
            };
     // Letters typed as an input method gives them, not keys.
     QTest::newRow("the month question answered rightly")
-        << QDate() << QStringList{"month Я"}
+        << QDate() << Both << QStringList{"month Я"}
         << QStringList{
                R"(ComboBox1Change | ComboBox1 change of text | read ComboBox1.Text "Январь", MonthName "Январь")",
                R"(message box opens: "Верно, сейчас - Январь")",
@@ -218,7 +219,8 @@ void TstEventTrace::sessions_data() {
                "ComboBox1Change returns | no change",
            };
     QTest::newRow("Go with a refused time, then a good one, a tick and Stop")
-        << QDate() << QStringList{"time 2400", "Go", "time 0005", "Go", "tick Timer2", "Stop"}
+        << QDate() << Both
+        << QStringList{"time 2400", "Go", "time 0005", "Go", "tick Timer2", "Stop"}
         << QStringList{
                R"(Button2Click | Button2 click by mouse | read MaskEdit1 "24:00")",
                R"(message box opens: "Неккоректное время!")",
@@ -229,7 +231,7 @@ void TstEventTrace::sessions_data() {
                "Button3Click | Button3 click by mouse | Timer2.Enabled true → false",
            };
     QTest::newRow("the masked field refuses to be left, so Go does not run")
-        << QDate() << QStringList{"time 1", "Go"}
+        << QDate() << Both << QStringList{"time 1", "Go"}
         << QStringList{
                R"(MaskEdit1 refuses to be left: "1_:__" has an empty required cell)",
                "press on Button2 dropped: the focus stays in MaskEdit1",
@@ -237,7 +239,7 @@ void TstEventTrace::sessions_data() {
                "box closed",
            };
     QTest::newRow("the spinner over 29 February")
-        << QDate(2024, 2, 29) << QStringList{"step up", "step up", "step up", "step up"}
+        << QDate(2024, 2, 29) << Both << QStringList{"step up", "step up", "step up", "step up"}
         << QStringList{
                R"(UpDown1Click | UpDown1 click up by key Up | read Edit1.Text "2025")",
                R"(error report opens: "Invalid argument to date encode.")",
@@ -255,7 +257,7 @@ void TstEventTrace::sessions_data() {
            };
     // The ticks' changes are theirs, not the handler's whose box they ran behind.
     QTest::newRow("ticks behind an open box")
-        << QDate()
+        << QDate() << Both
         << QStringList{"time 0005", "Go", "behind the box: tick Timer2; tick Timer1", "row 1"}
         << QStringList{
                R"(Button2Click | Button2 click by mouse | read MaskEdit1 "00:05" | CountdownValue 0:00:00 → 0:05:00, Timer2.Enabled false → true)",
@@ -266,13 +268,25 @@ void TstEventTrace::sessions_data() {
                "box closed",
                "ListBox1Click returns | no change",
            };
+    // The clock's tick is followed even when it is not written: what it changes is not the
+    // change of the handler whose box it ran behind.
+    QTest::newRow("an unwritten tick behind an open box")
+        << QDate() << QStringLiteral("tema12.events=true")
+        << QStringList{"behind the box: tick Timer1", "row 1"}
+        << QStringList{
+               R"(ListBox1Click | ListBox1 click by mouse | read row "Вторник", DayName "Вторник")",
+               R"(message box opens: "Верно, сегодня - Вторник")",
+               "box closed",
+               "ListBox1Click returns | no change",
+           };
 }
 
 void TstEventTrace::sessions() {
     QFETCH(QDate, today);
+    QFETCH(QString, rules);
     QFETCH(QStringList, steps);
     QFETCH(QStringList, trace);
-    const TraceRules rules(Both);
+    const TraceRules set(rules);
     start(today);
     for (const QString& step : steps) {
         run(step);

@@ -6,8 +6,8 @@
 //   tema12.events       the handlers, the message boxes, the error report, the leave check
 //   tema12.events.tick  the clock's once-a-second tick (Timer1Timer)
 //
-// While both are off nothing is snapshotted or formatted: a wired event costs the check of
-// two flags.
+// While both are off nothing is snapshotted or formatted: a wired event, and each event the
+// application delivers, costs the check of two flags.
 
 #include "ui/runtime/guarded.h"
 
