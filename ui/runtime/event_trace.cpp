@@ -136,6 +136,10 @@ QString TraceQuoted(const QString& text) {
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
+bool HandlerTrace::inRun() {
+    return !Runs().empty();
+}
+
 HandlerTrace::HandlerTrace(const EventOrigin& origin) {
     std::vector<Run>& runs = Runs();
     TracedValues now = Snapshot();

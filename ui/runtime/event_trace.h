@@ -62,6 +62,8 @@ public:
 
     // True when either category is on: only then is a run followed at all.
     static bool wanted() { return lcEvents().isDebugEnabled() || lcEventsTick().isDebugEnabled(); }
+    // True while a followed run is under way.
+    static bool inRun();
 };
 
 // A box from the moment it opens to the moment it is closed.
@@ -108,7 +110,9 @@ void TraceDroppedPress(const QWidget* target, const QWidget* keeper);
 
 // Runs f behind the handler guard, followed by the trace when it is on.
 template <class F> void RunTraced(const EventOrigin& origin, F&& f) {
-    if (!HandlerTrace::wanted()) {
+    // A run that is not written is followed only inside another, to keep its changes apart.
+    if (!HandlerTrace::wanted() ||
+        (!origin.category().isDebugEnabled() && !HandlerTrace::inRun())) {
         RunGuarded(std::forward<F>(f));
         return;
     }
