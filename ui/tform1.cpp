@@ -11,9 +11,10 @@
 #include "core/unit1_state.h"
 #include "ui/controls/ttimer.h"
 #include "ui/core_boundary.h"
-#include "ui/runtime/guarded.h"
+#include "ui/runtime/event_trace.h"
 #include "ui/runtime/message_box.h"
 #include "ui/system_locale.h"
+#include "ui/traced_state.h"
 #include "ui/window_colour/application_palette_watcher.h"
 #include "ui/window_colour/readable_text.h"
 
@@ -72,7 +73,7 @@ TForm1::TForm1(QWidget* parent)
     wireEvents();
     CheckBox1->setFocus();
 
-    ui::RunGuarded([this] { FormCreate(this); });
+    ui::RunTraced({"FormCreate", "Form1", "create"}, [this] { FormCreate(this); });
 }
 
 TForm1::~TForm1() {
@@ -125,24 +126,41 @@ void TForm1::applyTabOrder() {
 }
 
 void TForm1::wireEvents() {
-    using ui::Guarded;
-    connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(Button1); }));
-    connect(Button2, &QPushButton::clicked, this, Guarded([this] { Button2Click(Button2); }));
-    connect(Button3, &QPushButton::clicked, this, Guarded([this] { Button3Click(Button3); }));
-    connect(CheckBox1, &QCheckBox::clicked, this, Guarded([this] { CheckBox1Click(CheckBox1); }));
-    connect(CheckBox2, &QCheckBox::clicked, this, Guarded([this] { CheckBox2Click(CheckBox2); }));
-    connect(CheckBox3, &QCheckBox::clicked, this, Guarded([this] { CheckBox3Click(CheckBox3); }));
+    using ui::Traced;
+    ui::SetTracedState(ui::TracedWindowState);
+    connect(Button1, &QPushButton::clicked, this,
+            Traced({"Button1Click", "Button1", "click"}, [this] { Button1Click(Button1); }));
+    connect(Button2, &QPushButton::clicked, this,
+            Traced({"Button2Click", "Button2", "click", ui::Button2Reads},
+                   [this] { Button2Click(Button2); }));
+    connect(Button3, &QPushButton::clicked, this,
+            Traced({"Button3Click", "Button3", "click"}, [this] { Button3Click(Button3); }));
+    connect(
+        CheckBox1, &QCheckBox::clicked, this,
+        Traced({"CheckBox1Click", "CheckBox1", "click"}, [this] { CheckBox1Click(CheckBox1); }));
+    connect(
+        CheckBox2, &QCheckBox::clicked, this,
+        Traced({"CheckBox2Click", "CheckBox2", "click"}, [this] { CheckBox2Click(CheckBox2); }));
+    connect(
+        CheckBox3, &QCheckBox::clicked, this,
+        Traced({"CheckBox3Click", "CheckBox3", "click"}, [this] { CheckBox3Click(CheckBox3); }));
     connect(RadioGroup1, &ui::TRadioGroup::clicked, this,
-            Guarded([this] { RadioGroup1Click(RadioGroup1); }));
+            Traced({"RadioGroup1Click", "RadioGroup1", "click", ui::RadioGroup1Reads},
+                   [this] { RadioGroup1Click(RadioGroup1); }));
     connect(ComboBox1, &ui::TComboBox::changed, this,
-            Guarded([this] { ComboBox1Change(ComboBox1); }));
+            Traced({"ComboBox1Change", "ComboBox1", "change of text", ui::ComboBox1Reads},
+                   [this] { ComboBox1Change(ComboBox1); }));
     connect(ListBox1, &ui::TListBox::userClicked, this,
-            Guarded([this] { ListBox1Click(ListBox1); }));
+            Traced({"ListBox1Click", "ListBox1", "click", ui::ListBox1Reads},
+                   [this] { ListBox1Click(ListBox1); }));
     connect(UpDown1, &ui::TUpDown::clicked, this, [this](ui::TUDBtnType button) {
-        ui::RunGuarded([this, button] { UpDown1Click(UpDown1, button); });
+        const bool up = button == ui::TUDBtnType::btNext;
+        ui::RunTraced({"UpDown1Click", "UpDown1", up ? "click up" : "click down", ui::UpDown1Reads},
+                      [this, button] { UpDown1Click(UpDown1, button); });
     });
-    Timer1->SetOnTimer([this] { Timer1Timer(Timer1); });
-    Timer2->SetOnTimer([this] { Timer2Timer(Timer2); });
+    Timer1->SetOnTimer(Traced({"Timer1Timer", "Timer1", "tick", {}, ui::lcEventsTick},
+                              [this] { Timer1Timer(Timer1); }));
+    Timer2->SetOnTimer(Traced({"Timer2Timer", "Timer2", "tick"}, [this] { Timer2Timer(Timer2); }));
 }
 
 // The masked field's separator cell is the locale's time separator; the calendar takes the

@@ -3,6 +3,7 @@
 #include "ui/accessibility/focus_in_caret.h"
 #include "ui/runtime/bell.h"
 #include "ui/runtime/error_report.h"
+#include "ui/runtime/event_trace.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -229,6 +230,7 @@ void TMaskEdit::abandonEdit() {
 }
 
 void TMaskEdit::refuseLeave(int emptyCell) {
+    TraceLeaveRefused(this, displayText());
     RingBell();
     if (window()->focusWidget() != this) {
         const QScopedValueRollback<bool> taking(refocusing_, true);

@@ -3,6 +3,7 @@
 #include "ui/accessibility/accessible_factory.h"
 #include "ui/runtime/app_title.h"
 #include "ui/runtime/error_report.h"
+#include "ui/runtime/event_trace.h"
 #include "ui/runtime/focus_guard.h"
 #include "ui/runtime/platform_start.h"
 #include "ui/runtime/qt_translation.h"
@@ -28,6 +29,7 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
     try {
         if (FocusChangeVetoed(receiver, event))
             return true;
+        const InputTrace input(event);
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
         ++exceptionsAtEventLoop_;

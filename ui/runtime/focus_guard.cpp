@@ -1,5 +1,7 @@
 #include "ui/runtime/focus_guard.h"
 
+#include "ui/runtime/event_trace.h"
+
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <QWidget>
@@ -75,7 +77,10 @@ bool FocusChangeVetoed(QObject* receiver, QEvent* event) {
     // Only a move to another control of the same window: a box's OK must stay pressable.
     if (!target || target == focused || target->window() != focused->window())
         return false;
-    return !guard->allowFocusLeave();
+    if (guard->allowFocusLeave())
+        return false;
+    TraceDroppedPress(target, focused);
+    return true;
 }
 
 } // namespace ui

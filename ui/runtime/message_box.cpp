@@ -1,6 +1,7 @@
 #include "ui/runtime/message_box.h"
 
 #include "ui/runtime/app_title.h"
+#include "ui/runtime/event_trace.h"
 
 #include <algorithm>
 
@@ -94,6 +95,7 @@ void MessageDialog::showEvent(QShowEvent* event) {
 void ShowMessageBox(const QString& text, MessageDialog::Icon icon) {
     MessageDialog box(text, icon, QApplication::activeWindow());
     box.setWindowModality(Qt::ApplicationModal);
+    const BoxTrace trace(text, icon == MessageDialog::Icon::Stop);
     box.exec();
 }
 
