@@ -28,14 +28,25 @@ core::LocalInstant MarchFifteenth() {
     return {2024, 3, 15, 12, 0, 0, 0};
 }
 
-// A calendar at the window's size, in a locale.
+// A calendar at the window's size, in a locale, on the screen (a calendar not shown takes no
+// presses, as it takes no clicks).
 struct ShownCalendar {
     explicit ShownCalendar(const char* localeName) {
         calendar.setLocale(QLocale(QString::fromLatin1(localeName)));
         calendar.resize(191, 154);
+        calendar.show();
     }
     ui::TMonthCalendar calendar;
 };
+
+// The calendar's buttons in their order: the previous month's arrow, the next one's, the footer.
+QAccessibleInterface* CalendarButton(QAccessibleInterface* calendar, int which) {
+    for (int i = 0; i < calendar->childCount(); ++i)
+        if (QAccessibleInterface* child = calendar->child(i);
+            child->role() == QAccessible::PushButton && which-- == 0)
+            return child;
+    return nullptr;
+}
 
 QAccessibleInterface* CellOf(ui::TMonthCalendar& calendar, QDate day) {
     const auto cell = static_cast<int>(calendar.firstShownDate().daysTo(day));
@@ -132,8 +143,9 @@ void TstAccessibleControls::calendarIsATableOfItsPage() {
     QVERIFY(selected->state().selected);
     QCOMPARE(selected->text(QAccessible::Description), QString());
     QCOMPARE(table->selectedCells(), QList<QAccessibleInterface*>{selected});
+    // A cell's child index is its index in the table, row x 7 + column, as AT-SPI reads it.
     QCOMPARE(node->indexOfChild(selected),
-             3 + 7 + static_cast<int>(calendar.firstShownDate().daysTo(today.addDays(-1))));
+             static_cast<int>(calendar.firstShownDate().daysTo(today.addDays(-1))));
 
     const QString dateText = calendar.dateText(today.addDays(-1));
     QCOMPARE(node->textInterface()->text(0, node->textInterface()->characterCount()), dateText);
@@ -177,16 +189,17 @@ void TstAccessibleControls::calendarPartsActAsClicksDo() {
                  QStringList{QAccessibleActionInterface::pressAction()});
         part->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     };
-    press(node->child(2)); // the next month's arrow
+    QVERIFY(QTest::qWaitForWindowExposed(&calendar));
+    press(CalendarButton(node, 1)); // the next month's arrow
     QCOMPARE(pages.count(), 0);
     QTRY_COMPARE(calendar.monthShown(), 4);
-    press(node->child(0));
-    press(node->child(0));
+    press(CalendarButton(node, 0));
+    press(CalendarButton(node, 0));
     QTRY_COMPARE(calendar.monthShown(), 2);
     QCOMPARE(calendar.selectedDate(), today);
     press(node->tableInterface()->cellAt(0, 0));
     QTRY_COMPARE(calendar.selectedDate(), QDate(2024, 1, 29));
-    press(node->child(node->childCount() - 1)); // the footer
+    press(CalendarButton(node, 2)); // the footer
     QTRY_COMPARE(calendar.selectedDate(), today);
     QCOMPARE(calendar.monthShown(), 3);
 }
@@ -224,6 +237,7 @@ void TstAccessibleControls::spinnerValueIsWhereAStepStarts() {
 // an arrow does; the arrow's repeat does not start.
 void TstAccessibleControls::spinnerActionsStepAsTheArrowsDo() {
     WindowFixture window;
+    QVERIFY(window.show()); // a spinner not shown takes no steps, as it takes no clicks
     QLineEdit* field = window->Edit1;
     field->setText(QStringLiteral("2110"));
     std::vector<ui::TUDBtnType> steps;

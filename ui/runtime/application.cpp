@@ -1,6 +1,5 @@
 #include "ui/runtime/application.h"
 
-#include "ui/accessibility/accessible_factory.h"
 #include "ui/runtime/app_title.h"
 #include "ui/runtime/error_report.h"
 #include "ui/runtime/focus_guard.h"
@@ -19,7 +18,6 @@ TApplication::TApplication(PlatformStart& start)
     start.Started();
     SetApplicationTitle(ApplicationTitleFromPath(ExecutablePath()));
     InstallQtTranslation(*this);
-    accessibility::InstallAccessibleFactory();
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
