@@ -65,11 +65,12 @@ class AtSpiClient:
                         (INTERFACE + interface, name), seconds)[0]
 
     def answers(self, node):
-        """Whether the node's program answers a plain question at once."""
+        """Whether the node's program answers a plain question at once (not when it hangs, nor
+        when it is gone)."""
         try:
             self.call(node, "Accessible", "GetRoleName")
             return True
-        except NoAnswer:
+        except (NoAnswer, CallRefused):
             return False
 
     def application(self, pid):

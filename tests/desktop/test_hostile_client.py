@@ -51,6 +51,7 @@ class Bus:
             "the month box's edit": self.client.find(self.window, "text", MONTH_NAME),
         }
         self.calendar = self.client.find(self.window, "table")
+        self.silent = False
         self.fields["the calendar"] = self.calendar
 
     def text(self, node):
@@ -59,6 +60,8 @@ class Bus:
     def request(self, what, node, interface, method, signature=None, args=(), check=None):
         """Sends one request; check(reply) where given (the reply, or CallRefused for an error
         reply); then the program must still answer."""
+        if self.silent:  # a program that stopped answering is not asked again
+            return
         with self.test.subTest(request=what):
             try:
                 reply = self.client.call(node, interface, method, signature, args)
@@ -68,8 +71,8 @@ class Bus:
                 if check:
                     check(reply)
             finally:
-                self.test.assertTrue(self.client.answers(self.window),
-                                     f"no answer after {what}")
+                self.silent = not self.client.answers(self.window)
+                self.test.assertFalse(self.silent, f"no answer after {what}")
 
     def click(self, role, name):
         x, y, width, height = find_node(self.tree, role=role, name=name)["extents"]
