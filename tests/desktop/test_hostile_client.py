@@ -109,6 +109,11 @@ class HostileClientTest(unittest.TestCase):
                         bus.request(f"{method}({offset}, {boundary}) on {field}", node, "Text",
                                     method, "(iu)", (offset, boundary),
                                     lambda reply, f=full: check_segment(self, f, reply))
+            for offset, character in [(0, ord(full[0])), (len(full) - 1, ord(full[-1])),
+                                      (len(full), 0), (-1, 0), (INT_MAX, 0), (INT_MIN, 0)]:
+                bus.request(f"GetCharacterAtOffset({offset}) on {field}", node, "Text",
+                            "GetCharacterAtOffset", "(i)", (offset,),
+                            lambda reply, c=character: self.assertEqual(reply, (c,)))
             # A word at the end is the last word, as a screen reader moving by word asks for it.
             last_word = bus.client.call(node, "Text", "GetTextAtOffset", "(iu)", (len(full), 1))
             self.assertTrue(last_word[0] and full.endswith(last_word[0].rstrip()), last_word)

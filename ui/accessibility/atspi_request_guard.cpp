@@ -91,6 +91,8 @@ private:
             return answeredTable(target, message, connection);
         if (interface == TextInterface && member == QLatin1String("GetRangeExtents"))
             return answerRangeExtents(target, message, connection);
+        if (interface == TextInterface && member == QLatin1String("GetCharacterAtOffset"))
+            return answerCharacter(target, message, connection);
         if (message.interface() == PropertiesInterface)
             return false;
         const bool changes =
@@ -189,6 +191,26 @@ private:
             box = {rect.x(), rect.y(), rect.width(), rect.height()};
         }
         connection.send(message.createReply(box));
+        return true;
+    }
+
+    // The character's code point; the bridge gives the first byte of its local 8-bit encoding
+    // ("д" comes back as -48). 0 past either end.
+    static bool answerCharacter(QAccessibleInterface* target, const QDBusMessage& message,
+                                const QDBusConnection& connection) {
+        QAccessibleTextInterface* text = target->textInterface();
+        if (!text)
+            return false;
+        const qint64 offset = IntArgument(message, 0);
+        const TextSegment range = ClampedRange(offset, offset + 2, text->characterCount());
+        const QString pair = offset == range.start ? text->text(range.start, range.end) : QString();
+        char32_t character = 0;
+        if (!pair.isEmpty()) {
+            character = pair.at(0).unicode();
+            if (pair.size() == 2 && pair.at(0).isHighSurrogate() && pair.at(1).isLowSurrogate())
+                character = QChar::surrogateToUcs4(pair.at(0), pair.at(1));
+        }
+        connection.send(message.createReply(static_cast<int>(character)));
         return true;
     }
 

@@ -9,6 +9,8 @@
 //   with an error or the answer for no cell;
 // - InsertText makes a text of the length the client gives, however long: it is cut to the
 //   text sent;
+// - GetCharacterAtOffset answers a byte of the character's local encoding: it is answered
+//   with the character;
 // - an action or a text change on an object that is not shown (its group hidden) is refused,
 //   as a click on it would be.
 // Everything else goes to the bridge as it came.
