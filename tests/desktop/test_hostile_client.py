@@ -248,7 +248,8 @@ class HostileClientTest(unittest.TestCase):
         day = bus.client.find_all(calendar, "cell")[0]
         spinner = bus.client.find(bus.window, "spin box")
         go = bus.client.find(bus.window, "push button", "Go")
-        page, year, selected = title.name, bus.text(bus.fields["the year field"]), bus.text(calendar)
+        page, selected = title.name, bus.text(calendar)
+        year = bus.text(bus.fields["the year field"])
 
         bus.click("check box", "Календарь и часы")
         bus.click("check box", "Таймер")
