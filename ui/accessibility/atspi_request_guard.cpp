@@ -235,26 +235,31 @@ private:
 bool guarded = false;
 bool pending = false;
 
-void PutGuardInPlace() {
-    pending = false;
-    if (guarded)
-        return;
-    QDBusConnection connection(BridgeConnection);
+// Puts the guard before the bridge's objects on that connection; false while they are not there.
+bool GuardOn(QDBusConnection connection) {
     if (!connection.isConnected())
-        return;
+        return false;
     auto* bridge = qobject_cast<QDBusVirtualObject*>(connection.objectRegisteredAt(ObjectsPath));
-    if (!bridge || dynamic_cast<RequestGuard*>(bridge))
-        return;
+    if (!bridge)
+        return false;
+    if (dynamic_cast<RequestGuard*>(bridge))
+        return true;
     auto* guard = new RequestGuard(bridge, bridge);
     connection.unregisterObject(ObjectsPath);
     if (!connection.registerVirtualObject(ObjectsPath, guard, QDBusConnection::SubPath)) {
         // Put back what was there: the bridge's objects are answered as before.
         connection.registerVirtualObject(ObjectsPath, bridge, QDBusConnection::SubPath);
         delete guard;
-        guarded = true; // no second try on a connection that refuses
-        return;
     }
-    guarded = true;
+    return true; // no second try on a connection that refuses
+}
+
+void PutGuardInPlace() {
+    pending = false;
+    // The bridge's own connection to the accessibility bus; without that bus, Qt's bridge
+    // falls back to the session bus.
+    guarded = guarded || GuardOn(QDBusConnection(BridgeConnection)) ||
+              GuardOn(QDBusConnection::sessionBus());
 }
 
 } // namespace
