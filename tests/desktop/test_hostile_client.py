@@ -136,7 +136,8 @@ class HostileClientTest(unittest.TestCase):
                 ("GetCharacterExtents(INT_MAX)", "Text", "GetCharacterExtents", "(iu)",
                  (INT_MAX, 0), None),
                 ("GetRangeExtents(0, 10^9)", "Text", "GetRangeExtents", "(iiu)", (0, 10**9, 0),
-                 None),
+                 lambda reply, n=node: self.assertEqual(reply, bus.client.call(
+                     n, "Text", "GetRangeExtents", "(iiu)", (0, -1, 0)))),
                 ("GetRangeExtents(-5, INT_MAX) in the window's coordinates", "Text",
                  "GetRangeExtents", "(iiu)", (-5, INT_MAX, 1), None),
                 ("GetRangeExtents(INT_MIN, INT_MAX) in the parent's", "Text",
@@ -160,6 +161,9 @@ class HostileClientTest(unittest.TestCase):
         year = bus.fields["the year field"]
         whole = bus.client.call(year, "Text", "GetRangeExtents", "(iiu)", (0, -1, 0))
         self.assertGreater(whole[2], 0)
+        # The calendar's date has no characters on the screen.
+        self.assertEqual(bus.client.call(bus.calendar, "Text", "GetRangeExtents", "(iiu)",
+                                         (0, INT_MAX, 0)), (-1, -1, 0, 0))
         self.assertEqual(bus.client.call(year, "Text", "GetRangeExtents", "(iiu)",
                                          (-5, 10**8, 0)), whole)
         # A cut and an insert far past the text take what there is.

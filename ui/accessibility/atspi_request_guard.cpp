@@ -122,6 +122,8 @@ private:
             return true;
         }
         const QString& member = message.member();
+        if (member == QLatin1String("GetIndexAt"))
+            return answerIndexAt(table, target, message, connection);
         // The methods whose cell the bridge uses without a check.
         const bool byIndex = member == QLatin1String("GetRowColumnExtentsAtIndex");
         const bool byCell = member == QLatin1String("IsSelected") ||
@@ -158,6 +160,24 @@ private:
         return true;
     }
 
+    // The cell's child index, which is its index in the table. (The bridge asserts that an
+    // index is above 0, which the first cell's is not: a Qt built with its checks would abort.)
+    static bool answerIndexAt(QAccessibleTableInterface* table, QAccessibleInterface* target,
+                              const QDBusMessage& message, const QDBusConnection& connection) {
+        const int row = IntArgument(message, 0);
+        const int column = IntArgument(message, 1);
+        const bool inside =
+            row >= 0 && row < table->rowCount() && column >= 0 && column < table->columnCount();
+        QAccessibleInterface* cell = inside ? table->cellAt(row, column) : nullptr;
+        const int index = cell ? target->indexOfChild(cell) : -1;
+        if (index < 0)
+            connection.send(
+                message.createErrorReply(QDBusError::InvalidArgs, QStringLiteral("no such cell")));
+        else
+            connection.send(message.createReply(index));
+        return true;
+    }
+
     static bool answerRangeExtents(QAccessibleInterface* target, const QDBusMessage& message,
                                    const QDBusConnection& connection) {
         QAccessibleTextInterface* text = target->textInterface();
@@ -167,10 +187,11 @@ private:
             ClampedRange(IntArgument(message, 0), IntArgument(message, 1), text->characterCount());
         const uint coordinates = message.arguments().value(2).toUInt();
         QList<QVariant> box{-1, -1, 0, 0};
-        if (range.end > range.start) {
-            QRect rect;
-            for (int offset = range.start; offset < range.end; ++offset)
-                rect |= text->characterRect(offset);
+        QRect rect;
+        for (int offset = range.start; offset < range.end; ++offset)
+            rect |= text->characterRect(offset);
+        // A text whose characters have no place of their own (the calendar's date) has none.
+        if (!rect.isNull()) {
             // Screen coordinates (0), or the window's (1) or the parent's (2) top-left.
             QAccessibleInterface* origin = nullptr;
             if (coordinates == 1) {
