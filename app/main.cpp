@@ -1,5 +1,6 @@
 // The entry point: the application object, the main window, the event loop.
 
+#include "ui/accessibility/accessible_factory.h"
 #include "ui/runtime/application.h"
 #include "ui/runtime/desktop_centre.h"
 #include "ui/runtime/platform_start.h"
@@ -85,6 +86,8 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
     ui::TApplication application(argc, argv);
+    // What assistive technology reads of the window's own controls; Qt asks it before its own.
+    ui::accessibility::InstallAccessibleFactory();
     // The window's font is the program's: what Qt lays out before a control has its window
     // (a line edit's first layout, a drop-down's list) then needs no second font.
     QApplication::setFont(TForm1::windowFont());

@@ -61,11 +61,12 @@ def controls_table(today):
         ("MonthCalendar1", "table", "Календарь и часы",
          {"text": date_text(today),
           "table": {"rows": 6, "columns": 7, "column_headers": WEEKDAYS},
-          "children": [("push button", "Предыдущий месяц"),
-                       ("label", f"{MONTHS[today.month - 1]} {today.year}"),
-                       ("push button", "Следующий месяц")]
+          # The days first, so that a day's child index is its index in the table.
+          "children": [("table cell", day_name(day)) for day in days]
+                      + [("push button", "Предыдущий месяц"),
+                         ("label", f"{MONTHS[today.month - 1]} {today.year}"),
+                         ("push button", "Следующий месяц")]
                       + [("table column header", name) for name in WEEKDAYS]
-                      + [("table cell", day_name(day)) for day in days]
                       + [("push button", f"Сегодня: {today:%d.%m.%Y}")]}),
         ("today's cell", "table cell", day_name(today),
          {"description": "сегодня", "states": {"selected", "selectable"},

@@ -1,12 +1,14 @@
 """Orca, a real screen reader, over the whole window: every stop of the Tab cycle is spoken with
 its name as the focus reaches it; a click into the calendar takes Orca to the day clicked, and an
-arrow key there is spoken with the next day. One Orca run for all of it: its start is the slow
-part."""
+arrow key there is spoken with the next day; moving by word in every text field, from both ends,
+leaves the program answering. One Orca run for all of it: its start is the slow part."""
 
+import os
 import unittest
 
-from desktop_session import DesktopSession, TimeLimit, find_node
-from screen_reader import ScreenReader
+from atspi_client import AtSpiClient
+from desktop_session import DesktopSession, TimeLimit, find_node, wait_until_steady
+from screen_reader import SETTLE_SECONDS, ScreenReader
 
 # The Tab cycle from CheckBox1 on, as Orca names each stop, and what it must say there besides
 # the name (a field's text, a group's caption, a drop-down's label).
@@ -23,6 +25,17 @@ TAB_CYCLE = [
     ("combo box", "Январь", ("Какой сегодня месяц?",)),
     ("check box", "Таймер", ()),
 ]
+
+# The text fields, how to reach each (a click that far from its left edge) and what to type
+# there first; moving by word, Orca asks for the word at the caret's previous place, the end of
+# the text or the start of one with no words ("__:__").
+WORD_MOVES = [
+    ("the empty time field", "Редактор с шаблоном (MaskEdit), Время::", ""),
+    ("a filled time field", "Редактор с шаблоном (MaskEdit), Время::", "1234"),
+    ("the year field", "Кнопки для увеличения/уменьшения числа (UpDown):", ""),
+    ("the month box's edit", "Какой сегодня месяц?", ""),
+]
+WORD_KEYS = [("Home", "ctrl+Right"), ("End", "ctrl+Left")]
 
 
 class ScreenReaderTest(unittest.TestCase):
@@ -57,6 +70,27 @@ class ScreenReaderTest(unittest.TestCase):
             change = orca.wait_for_focus("table cell", right_of_it["name"],
                                          after=change.index + 1)
             self.assertTrue(change.notify and change.said(right_of_it["name"]), change)
+
+            # By word, from both ends of every text field, with Orca asking after each key.
+            client = AtSpiClient(session.accessibility_bus_address())
+            application = client.application(program.pid)
+            for what, name, typed in WORD_MOVES:
+                x, y, width, height = find_node(tree, role="text", name=name)["extents"]
+                session.xdotool("mousemove", x + 3, y + height // 2, "click", "1")
+                if typed:
+                    session.xdotool("type", "--delay", "20", typed)
+                for keys in WORD_KEYS:
+                    for key in keys:
+                        with self.subTest(field=what, key=key):
+                            session.xdotool("key", "--window", window.id, key)
+                            wait_until_steady(lambda: os.path.getsize(orca.log_path),
+                                              SETTLE_SECONDS, "Orca's debug log did not stop "
+                                              "growing", every=0.15)
+                            self.assertTrue(client.answers(application),
+                                            f"no answer after {key} in {what}")
+                if typed:
+                    session.xdotool("key", "Escape")  # back to empty: the window may close
+            client.close()
             # Closed with Orca gone: a program that ends while a screen reader is in the middle
             # of a question to it may leave that D-Bus message unfreed (libdbus, under ASan).
             orca.end()

@@ -1,6 +1,7 @@
 #include "ui/accessibility/accessible_factory.h"
 
-#include "ui/accessibility/mask_edit_accessible.h"
+#include "ui/accessibility/atspi_request_guard.h"
+#include "ui/accessibility/line_edit_accessible.h"
 #include "ui/accessibility/month_calendar_accessible.h"
 #include "ui/accessibility/up_down_accessible.h"
 
@@ -28,6 +29,9 @@ public:
 };
 
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
+    // Qt asks here first for every object assistive technology meets, the bridge's first
+    // requests included: the moment to put the guard before the bridge.
+    GuardAtSpiRequests();
     if (!object || !object->isWidgetType())
         return nullptr;
     auto* widget = static_cast<QWidget*>(object);
@@ -38,6 +42,10 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
         return new AccessibleRadioGroup(widget);
     if (className == QLatin1String("ui::TMaskEdit"))
         return NewAccessibleMaskEdit(widget);
+    // The year field and the drop-down's edit: Qt's own line edit answers a word asked for at
+    // the end of its text with a loop that never ends.
+    if (className == QLatin1String("QLineEdit"))
+        return NewAccessibleLineEdit(widget);
     if (className == QLatin1String("ui::TUpDown"))
         return NewAccessibleUpDown(widget);
     if (className == QLatin1String("QToolButton"))

@@ -5,7 +5,8 @@
 
 namespace ui::accessibility {
 
-// Installs the factory once; later calls do nothing.
+// Installs the factory once; later calls do nothing. Called where the program is put together,
+// after the application object is made and before the window is.
 void InstallAccessibleFactory();
 
 } // namespace ui::accessibility

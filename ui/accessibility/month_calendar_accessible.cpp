@@ -1,12 +1,15 @@
 #include "ui/accessibility/month_calendar_accessible.h"
 
 #include "ui/accessibility/queued_action.h"
+#include "ui/accessibility/text_segments.h"
 #include "ui/controls/calendar_page.h"
 #include "ui/controls/month_calendar.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QDate>
+#include <QPointer>
 #include <QTimer>
 
 #include <array>
@@ -16,14 +19,15 @@ namespace ui::accessibility {
 
 namespace {
 
-// The children in reading order: the arrows with the title between them, the weekday names,
-// the days week by week, the footer.
-constexpr int PreviousArrowIndex = 0;
-constexpr int TitleIndex = 1;
-constexpr int NextArrowIndex = 2;
-constexpr int FirstWeekdayIndex = 3;
-constexpr int FirstDayIndex = FirstWeekdayIndex + DaysPerWeek;
-constexpr int FooterIndex = FirstDayIndex + DaysShown;
+// The children: first the days week by week, so that a day's child index is its index in the
+// table (row x 7 + column), which is how Qt's AT-SPI bridge and the clients read a table's
+// index; then the arrows with the title between them, the weekday names and the footer.
+constexpr int FirstDayIndex = 0;
+constexpr int PreviousArrowIndex = FirstDayIndex + DaysShown;
+constexpr int TitleIndex = PreviousArrowIndex + 1;
+constexpr int NextArrowIndex = TitleIndex + 1;
+constexpr int FirstWeekdayIndex = NextArrowIndex + 1;
+constexpr int FooterIndex = FirstWeekdayIndex + DaysPerWeek;
 constexpr int PartCount = FooterIndex + 1;
 
 struct Words {
@@ -195,8 +199,7 @@ class AccessibleMonthCalendar : public QAccessibleWidget,
                                 public QAccessibleTableInterface,
                                 public QAccessibleTextInterface {
 public:
-    explicit AccessibleMonthCalendar(QWidget* calendar)
-        : QAccessibleWidget(calendar, QAccessible::Table) {}
+    explicit AccessibleMonthCalendar(QWidget* calendar);
     ~AccessibleMonthCalendar() override {
         for (const QAccessible::Id id : ids_)
             if (id != 0)
@@ -262,8 +265,24 @@ public:
     void setSelection(int /*index*/, int /*start*/, int /*end*/) override {}
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int /*position*/) override {}
-    QString text(int start, int end) const override { return dateText().mid(start, end - start); }
+    QString text(int start, int end) const override {
+        const QString content = dateText();
+        const TextSegment range = ClampedRange(start, end, content.size());
+        return content.mid(range.start, range.end - range.start);
+    }
     int characterCount() const override { return static_cast<int>(dateText().size()); }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType kind, int* start,
+                         int* end) const override {
+        return SegmentText(dateText(), offset, kind, SegmentPlace::At, start, end);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType kind, int* start,
+                             int* end) const override {
+        return SegmentText(dateText(), offset, kind, SegmentPlace::Before, start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType kind, int* start,
+                            int* end) const override {
+        return SegmentText(dateText(), offset, kind, SegmentPlace::After, start, end);
+    }
     QRect characterRect(int /*offset*/) const override { return {}; }
     int offsetAtPoint(const QPoint& /*point*/) const override { return -1; }
     void scrollToSubstring(int /*start*/, int /*end*/) override {}
@@ -273,11 +292,20 @@ public:
         return {};
     }
 
+    // What the calendar told: the page turned, or its locale changed (every name is new); another
+    // day is selected; the calendar took the focus.
+    void pageChanged();
+    void selectionMoved();
+    void focusTaken();
+
 private:
     QString dateText() const {
         const TMonthCalendar* widget = calendar();
         return widget ? widget->selectedDateText() : QString();
     }
+
+    // The date text last told, for the change that replaces it.
+    QString toldText_;
 
     mutable std::array<QAccessibleInterface*, PartCount> parts_{};
     mutable std::array<QAccessible::Id, PartCount> ids_{};
@@ -349,19 +377,31 @@ QRect CalendarButton::localRect() const {
     return {};
 }
 
+// A press does what a click would: nothing on a calendar that is disabled or not shown (its
+// group hidden), when asked and again when the press comes to run.
+bool TakesPresses(const TMonthCalendar& calendar) {
+    return calendar.isEnabled() && calendar.isVisible();
+}
+
 void CalendarButton::doAction(const QString& name) {
-    if (name != pressAction() || !isValid() || !widget().isEnabled())
+    if (name != pressAction() || !isValid() || !TakesPresses(widget()))
         return;
     TMonthCalendar* shown = &widget();
     switch (kind_) {
     case Kind::PreviousMonth:
     case Kind::NextMonth: {
         const int months = kind_ == Kind::NextMonth ? 1 : -1;
-        RunAfterRequest(shown, [shown, months] { shown->turnPage(months); });
+        RunAfterRequest(shown, [shown, months] {
+            if (TakesPresses(*shown))
+                shown->turnPage(months);
+        });
         break;
     }
     case Kind::Today:
-        RunAfterRequest(shown, [shown] { shown->setSelectedDate(TMonthCalendar::today()); });
+        RunAfterRequest(shown, [shown] {
+            if (TakesPresses(*shown))
+                shown->setSelectedDate(TMonthCalendar::today());
+        });
         break;
     }
 }
@@ -425,11 +465,14 @@ QAccessibleInterface* CalendarDay::table() const {
 }
 
 void CalendarDay::doAction(const QString& name) {
-    if (name != pressAction() || !isValid() || !widget().isEnabled())
+    if (name != pressAction() || !isValid() || !TakesPresses(widget()))
         return;
     TMonthCalendar* shown = &widget();
     const QDate day = date();
-    RunAfterRequest(shown, [shown, day] { shown->setSelectedDate(day); });
+    RunAfterRequest(shown, [shown, day] {
+        if (TakesPresses(*shown))
+            shown->setSelectedDate(day);
+    });
 }
 
 // -- the calendar ------------------------------------------------------------------------------
@@ -441,16 +484,16 @@ QAccessibleInterface* AccessibleMonthCalendar::part(int index) const {
         auto* self = const_cast<AccessibleMonthCalendar*>(this);
         for (int i = 0; i < PartCount; ++i) {
             QAccessibleInterface* made = nullptr;
-            if (i == PreviousArrowIndex)
+            if (i < FirstDayIndex + DaysShown)
+                made = new CalendarDay(self, i - FirstDayIndex);
+            else if (i == PreviousArrowIndex)
                 made = new CalendarButton(self, CalendarButton::Kind::PreviousMonth);
             else if (i == TitleIndex)
                 made = new CalendarTitle(self);
             else if (i == NextArrowIndex)
                 made = new CalendarButton(self, CalendarButton::Kind::NextMonth);
-            else if (i < FirstDayIndex)
-                made = new CalendarWeekday(self, i - FirstWeekdayIndex);
             else if (i < FooterIndex)
-                made = new CalendarDay(self, i - FirstDayIndex);
+                made = new CalendarWeekday(self, i - FirstWeekdayIndex);
             else
                 made = new CalendarButton(self, CalendarButton::Kind::Today);
             const auto at = static_cast<std::size_t>(i);
@@ -523,13 +566,48 @@ QString AccessibleMonthCalendar::columnDescription(int column) const {
 
 // -- what the calendar tells ------------------------------------------------------------------
 
-AccessibleMonthCalendar* AccessibleOf(TMonthCalendar& calendar) {
-    return dynamic_cast<AccessibleMonthCalendar*>(QAccessible::queryAccessibleInterface(&calendar));
-}
-
 void Tell(QAccessibleInterface* about, QAccessible::Event what) {
     QAccessibleEvent event(about, what);
     QAccessible::updateAccessibility(&event);
+}
+
+// The calendar's accessible object, while it has one; nothing is told for a calendar that
+// assistive technology has not asked for.
+AccessibleMonthCalendar* AccessibleOf(TMonthCalendar* calendar) {
+    if (!QAccessible::isActive())
+        return nullptr;
+    return dynamic_cast<AccessibleMonthCalendar*>(QAccessible::queryAccessibleInterface(calendar));
+}
+
+AccessibleMonthCalendar::AccessibleMonthCalendar(QWidget* widget)
+    : QAccessibleWidget(widget, QAccessible::Table) {
+    auto* shown = qobject_cast<TMonthCalendar*>(widget);
+    if (!shown)
+        return;
+    toldText_ = shown->selectedDateText();
+    // Followed through the calendar's signals, each looked up anew: this object may go before
+    // the calendar does.
+    const auto follow = [shown](void (AccessibleMonthCalendar::*told)()) {
+        return [shown, told] {
+            if (AccessibleMonthCalendar* accessible = AccessibleOf(shown))
+                (accessible->*told)();
+        };
+    };
+    QObject::connect(shown, &TMonthCalendar::currentPageChanged, shown,
+                     follow(&AccessibleMonthCalendar::pageChanged));
+    QObject::connect(shown, &TMonthCalendar::localeApplied, shown,
+                     follow(&AccessibleMonthCalendar::pageChanged));
+    QObject::connect(shown, &TMonthCalendar::selectionChanged, shown,
+                     follow(&AccessibleMonthCalendar::selectionMoved));
+    QObject::connect(qApp, &QApplication::focusChanged, shown,
+                     [shown, taken = follow(&AccessibleMonthCalendar::focusTaken)](QWidget* /*old*/,
+                                                                                   QWidget* now) {
+                         if (now == shown)
+                             taken();
+                     });
+    // Made as Qt tells of the calendar's focus, the object has missed that focus change.
+    if (shown->hasFocus())
+        focusTaken();
 }
 
 void AccessibleMonthCalendar::tellSelectedCell() {
@@ -550,52 +628,48 @@ void AccessibleMonthCalendar::tellFocusedDay() {
         Tell(day, QAccessible::Focus);
 }
 
+void AccessibleMonthCalendar::pageChanged() {
+    if (!hasParts()) // nobody has read the page yet
+        return;
+    Tell(part(TitleIndex), QAccessible::NameChanged);
+    for (int column = 0; column < DaysPerWeek; ++column)
+        Tell(part(FirstWeekdayIndex + column), QAccessible::NameChanged);
+    for (int cell = 0; cell < DaysShown; ++cell) {
+        Tell(dayPart(cell), QAccessible::NameChanged);
+        Tell(dayPart(cell), QAccessible::DescriptionChanged);
+    }
+    tellSelectedCell();
+}
+
+void AccessibleMonthCalendar::selectionMoved() {
+    TMonthCalendar* widget = calendar();
+    if (!widget)
+        return;
+    const QString now = widget->selectedDateText();
+    QAccessibleTextUpdateEvent text(widget, 0, std::exchange(toldText_, now), now);
+    QAccessible::updateAccessibility(&text);
+    // Cells nobody has read need no news, unless one of them is to take the focus.
+    if (!hasParts() && !widget->hasFocus())
+        return;
+    tellSelectedCell();
+    if (widget->hasFocus())
+        tellFocusedDay();
+}
+
+void AccessibleMonthCalendar::focusTaken() {
+    // Qt tells of the calendar's focus after the focus has moved; the day's comes after it.
+    QPointer<TMonthCalendar> widget = calendar();
+    QTimer::singleShot(0, widget, [widget] {
+        if (AccessibleMonthCalendar* accessible = AccessibleOf(widget);
+            accessible && widget->hasFocus())
+            accessible->tellFocusedDay();
+    });
+}
+
 } // namespace
 
 QAccessibleInterface* NewAccessibleMonthCalendar(QWidget* calendar) {
     return new AccessibleMonthCalendar(calendar);
-}
-
-void CalendarPageChanged(TMonthCalendar& calendar) {
-    if (!QAccessible::isActive())
-        return;
-    AccessibleMonthCalendar* accessible = AccessibleOf(calendar);
-    if (!accessible || !accessible->hasParts()) // nobody has read the page yet
-        return;
-    Tell(accessible->part(TitleIndex), QAccessible::NameChanged);
-    for (int column = 0; column < DaysPerWeek; ++column)
-        Tell(accessible->part(FirstWeekdayIndex + column), QAccessible::NameChanged);
-    for (int cell = 0; cell < DaysShown; ++cell) {
-        Tell(accessible->dayPart(cell), QAccessible::NameChanged);
-        Tell(accessible->dayPart(cell), QAccessible::DescriptionChanged);
-    }
-    accessible->tellSelectedCell();
-}
-
-void CalendarSelectionMoved(TMonthCalendar& calendar, QDate previous) {
-    if (!QAccessible::isActive())
-        return;
-    QAccessibleTextUpdateEvent text(&calendar, 0, calendar.dateText(previous),
-                                    calendar.selectedDateText());
-    QAccessible::updateAccessibility(&text);
-    AccessibleMonthCalendar* accessible = AccessibleOf(calendar);
-    // Cells nobody has read need no news, unless one of them is to take the focus.
-    if (!accessible || (!accessible->hasParts() && !calendar.hasFocus()))
-        return;
-    accessible->tellSelectedCell();
-    if (calendar.hasFocus())
-        accessible->tellFocusedDay();
-}
-
-void CalendarFocused(TMonthCalendar& calendar) {
-    if (!QAccessible::isActive())
-        return;
-    // Qt tells of the calendar's focus after this focus-in returns; the day's comes after it.
-    QTimer::singleShot(0, &calendar, [&calendar] {
-        if (AccessibleMonthCalendar* accessible = AccessibleOf(calendar);
-            accessible && calendar.hasFocus())
-            accessible->tellFocusedDay();
-    });
 }
 
 } // namespace ui::accessibility

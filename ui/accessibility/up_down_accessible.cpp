@@ -15,16 +15,47 @@ namespace ui::accessibility {
 namespace {
 
 // A step asked for by assistive technology runs as a click on the arrow would run it: the
-// associate gets the new number, then clicked() raises the window's handler.
+// associate gets the new number, then clicked() raises the window's handler. As with a click,
+// nothing happens on a spinner that is disabled or not shown (its group hidden).
+bool TakesSteps(const TUpDown& upDown) {
+    return upDown.isEnabled() && upDown.isVisible();
+}
+
 void StepLater(TUpDown* upDown, TUDBtnType direction) {
-    if (upDown->isEnabled())
-        RunAfterRequest(upDown, [upDown, direction] { upDown->step(direction); });
+    if (TakesSteps(*upDown))
+        RunAfterRequest(upDown, [upDown, direction] {
+            if (TakesSteps(*upDown))
+                upDown->step(direction);
+        });
 }
 
 class AccessibleUpDown : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
-    explicit AccessibleUpDown(QWidget* upDown)
-        : QAccessibleWidget(upDown, QAccessible::SpinBox) {}
+    explicit AccessibleUpDown(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::SpinBox) {
+        auto* spinner = qobject_cast<TUpDown*>(widget);
+        if (!spinner)
+            return;
+        told_ = spinner->stepStart();
+        // Looked up anew at each change: this object may go before the spinner does.
+        QObject::connect(spinner, &TUpDown::stepStartChanged, spinner, [spinner] {
+            if (!QAccessible::isActive())
+                return;
+            if (auto* accessible =
+                    dynamic_cast<AccessibleUpDown*>(QAccessible::queryAccessibleInterface(spinner)))
+                accessible->tellValue();
+        });
+    }
+
+    // The value, when it is another than the one last told.
+    void tellValue() {
+        const TUpDown* spinner = upDown();
+        if (!spinner || spinner->stepStart() == told_)
+            return;
+        told_ = spinner->stepStart();
+        QAccessibleValueChangeEvent change(object(), told_);
+        QAccessible::updateAccessibility(&change);
+    }
 
     // Read through the meta-object: a spinner being destroyed is no longer one.
     TUpDown* upDown() const { return qobject_cast<TUpDown*>(object()); }
@@ -84,6 +115,9 @@ public:
             StepLater(spinner, TUDBtnType::btPrev);
     }
     QStringList keyBindingsForAction(const QString& /*name*/) const override { return {}; }
+
+private:
+    int told_ = 0;
 };
 
 // An arrow of the spinner: a button whose press is one step, as a click on it is. (The stock
@@ -135,13 +169,6 @@ QAccessibleInterface* NewAccessibleUpDownArrow(QWidget* arrow) {
         if (spinner->arrow(direction) == arrow)
             return new AccessibleUpDownArrow(arrow, direction);
     return nullptr;
-}
-
-void UpDownValueChanged(TUpDown& upDown) {
-    if (!QAccessible::isActive())
-        return;
-    QAccessibleValueChangeEvent change(&upDown, upDown.stepStart());
-    QAccessible::updateAccessibility(&change);
 }
 
 } // namespace ui::accessibility

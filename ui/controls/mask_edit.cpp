@@ -1,6 +1,6 @@
 #include "ui/controls/mask_edit.h"
 
-#include "ui/accessibility/focus_in_caret.h"
+#include "ui/controls/focus_in_caret.h"
 #include "ui/runtime/bell.h"
 #include "ui/runtime/error_report.h"
 #include "ui/runtime/event_trace.h"
@@ -139,7 +139,7 @@ void TMaskEdit::focusInEvent(QFocusEvent* event) {
         atFocusIn_ = displayText();
     // Entered by Tab, the field puts its cursor on the first cell before Qt tells of the focus;
     // a screen reader is told of the field, not of that cursor.
-    const accessibility::QuietCaretDuringFocusIn quiet(*this, reason);
+    const QuietCaretDuringFocusIn quiet(*this, reason);
     QLineEdit::focusInEvent(event);
 }
 

@@ -4,7 +4,6 @@
 
 #include "core/clock.h"
 #include "core/date_ops.h"
-#include "ui/accessibility/month_calendar_accessible.h"
 #include "ui/core_boundary.h"
 
 #include <QEvent>
@@ -227,31 +226,25 @@ void TMonthCalendar::applyLocale() {
     }
 }
 
-void TMonthCalendar::select(QDate day) {
-    if (day == selected_)
-        return;
-    selected_ = day;
-    update();
-    emit selectionChanged();
-}
-
 void TMonthCalendar::showPage(int year, int month) {
     if (year == year_ && month == month_)
         return;
     year_ = year;
     month_ = month;
     update();
-    accessibility::CalendarPageChanged(*this);
     emit currentPageChanged(year, month);
 }
 
 void TMonthCalendar::selectAndShow(QDate day) {
-    const QDate before = selected_;
-    select(day);
+    const bool moved = day != selected_;
+    if (moved) {
+        selected_ = day;
+        update();
+    }
     showPage(day.year(), day.month());
     // Told once the page is in place, so that the new day's cell is on it.
-    if (selected_ != before)
-        accessibility::CalendarSelectionMoved(*this, before);
+    if (moved)
+        emit selectionChanged();
 }
 
 void TMonthCalendar::turnPage(int months) {
@@ -331,14 +324,9 @@ void TMonthCalendar::changeEvent(QEvent* event) {
         applyLocale();
         updateGeometry();
         update();
-        accessibility::CalendarPageChanged(*this); // the page's names are the new locale's
+        emit localeApplied(); // the page's names are the new locale's
     }
     QWidget::changeEvent(event);
-}
-
-void TMonthCalendar::focusInEvent(QFocusEvent* event) {
-    QWidget::focusInEvent(event);
-    accessibility::CalendarFocused(*this);
 }
 
 void TMonthCalendar::hideEvent(QHideEvent* event) {

@@ -91,13 +91,15 @@ public:
     QSize minimumSizeHint() const override;
 
 signals:
+    // Another day is selected; raised once its month is the page shown.
     void selectionChanged();
     void currentPageChanged(int year, int month);
+    // The calendar's locale changed, and with it the page's names and first day of the week.
+    void localeApplied();
 
 protected:
     bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -109,7 +111,6 @@ protected:
 
 private:
     void applyLocale();
-    void select(QDate day);
     void showPage(int year, int month);
     void selectAndShow(QDate day);
     void startRepeat(int months);

@@ -1,7 +1,5 @@
 #include "ui/controls/up_down.h"
 
-#include "ui/accessibility/up_down_accessible.h"
-
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -97,9 +95,8 @@ void TUpDown::setAssociate(QLineEdit* edit) {
     if (!edit)
         return;
     edit->installEventFilter(this);
-    // The number in the field is the spinner's value as a screen reader reads it.
-    connect(edit, &QLineEdit::textChanged, this,
-            [this] { accessibility::UpDownValueChanged(*this); });
+    // The number in the field is where the next step starts.
+    connect(edit, &QLineEdit::textChanged, this, &TUpDown::stepStartChanged);
     followAssociate();
 }
 

@@ -67,6 +67,8 @@ public:
 
 signals:
     void clicked(ui::TUDBtnType button);
+    // The associate's text changed: stepStart() may say another number.
+    void stepStartChanged();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -1,6 +1,5 @@
 #include "ui/runtime/application.h"
 
-#include "ui/accessibility/accessible_factory.h"
 #include "ui/runtime/app_title.h"
 #include "ui/runtime/error_report.h"
 #include "ui/runtime/event_trace.h"
@@ -20,7 +19,6 @@ TApplication::TApplication(PlatformStart& start)
     start.Started();
     SetApplicationTitle(ApplicationTitleFromPath(ExecutablePath()));
     InstallQtTranslation(*this);
-    accessibility::InstallAccessibleFactory();
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {

@@ -10,7 +10,7 @@
 
 class QWidget;
 
-namespace ui::accessibility {
+namespace ui {
 
 class QuietCaretDuringFocusIn {
 public:
@@ -25,4 +25,4 @@ private:
     bool quiet_ = false;
 };
 
-} // namespace ui::accessibility
+} // namespace ui

@@ -1,9 +1,9 @@
-#include "ui/accessibility/focus_in_caret.h"
+#include "ui/controls/focus_in_caret.h"
 
 #include <QAccessible>
 #include <QWidget>
 
-namespace ui::accessibility {
+namespace ui {
 
 namespace {
 
@@ -50,4 +50,4 @@ QuietCaretDuringFocusIn::~QuietCaretDuringFocusIn() {
     quietField = nullptr;
 }
 
-} // namespace ui::accessibility
+} // namespace ui

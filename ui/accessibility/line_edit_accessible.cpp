@@ -1,0 +1,194 @@
+#include "ui/accessibility/line_edit_accessible.h"
+
+#include "ui/accessibility/queued_action.h"
+#include "ui/accessibility/text_segments.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QLineEdit>
+#include <QPointer>
+#include <QStyle>
+
+#include <algorithm>
+
+namespace ui::accessibility {
+
+namespace {
+
+// Qt's line edit sets its text this far in from its frame.
+constexpr int TextMargin = 2;
+
+class AccessibleLineEdit : public QAccessibleWidget,
+                           public QAccessibleTextInterface,
+                           public QAccessibleEditableTextInterface {
+public:
+    AccessibleLineEdit(QWidget* field, bool editableByRequest)
+        : QAccessibleWidget(field, QAccessible::EditableText)
+        , editableByRequest_(editableByRequest) {}
+
+    QLineEdit* field() const { return qobject_cast<QLineEdit*>(object()); }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        if (type == QAccessible::EditableTextInterface && editableByRequest_)
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Value)
+            return shown();
+        QString said = QAccessibleWidget::text(kind);
+        if (said.isEmpty() && kind == QAccessible::Description)
+            if (const QLineEdit* edit = field())
+                said = edit->placeholderText();
+        return said;
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (const QLineEdit* edit = field()) {
+            state.editable = !edit->isReadOnly();
+            state.readOnly = edit->isReadOnly();
+            state.selectableText = true;
+            state.passwordEdit = edit->echoMode() != QLineEdit::Normal;
+        }
+        return state;
+    }
+
+    // -- the text ------------------------------------------------------------------------------
+
+    void selection(int index, int* start, int* end) const override {
+        *start = *end = 0;
+        const QLineEdit* edit = field();
+        if (index != 0 || !edit || !edit->hasSelectedText())
+            return;
+        *start = edit->selectionStart();
+        *end = edit->selectionEnd();
+    }
+    int selectionCount() const override {
+        const QLineEdit* edit = field();
+        return edit && edit->hasSelectedText() ? 1 : 0;
+    }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int /*index*/) override {
+        if (QLineEdit* edit = field())
+            edit->deselect();
+    }
+    void setSelection(int /*index*/, int start, int end) override {
+        QLineEdit* edit = field();
+        if (!edit)
+            return;
+        // Both ends within the text, however far apart they were asked: a selection made
+        // backwards keeps its direction.
+        const qint64 length = characterCount();
+        const auto from = static_cast<int>(std::clamp<qint64>(start, 0, length));
+        const auto to = static_cast<int>(std::clamp<qint64>(end == -1 ? length : end, 0, length));
+        edit->setSelection(from, to - from);
+    }
+    int cursorPosition() const override {
+        const QLineEdit* edit = field();
+        return edit ? edit->cursorPosition() : 0;
+    }
+    void setCursorPosition(int position) override {
+        if (QLineEdit* edit = field())
+            edit->setCursorPosition(
+                static_cast<int>(std::clamp<qint64>(position, 0, characterCount())));
+    }
+    QString text(int start, int end) const override {
+        const QString content = shown();
+        const TextSegment range = ClampedRange(start, end, content.size());
+        return content.mid(range.start, range.end - range.start);
+    }
+    int characterCount() const override { return static_cast<int>(shown().size()); }
+
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType kind, int* start,
+                         int* end) const override {
+        return SegmentText(shown(), offset, kind, SegmentPlace::At, start, end);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType kind, int* start,
+                             int* end) const override {
+        return SegmentText(shown(), offset, kind, SegmentPlace::Before, start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType kind, int* start,
+                            int* end) const override {
+        return SegmentText(shown(), offset, kind, SegmentPlace::After, start, end);
+    }
+
+    QRect characterRect(int offset) const override {
+        const QLineEdit* edit = field();
+        if (!edit || offset < 0)
+            return {};
+        const QString content = shown();
+        if (offset >= content.size())
+            return {};
+        const QFontMetrics metrics = edit->fontMetrics();
+        const int left = textLeft() + metrics.horizontalAdvance(content.left(offset));
+        const int top = (edit->height() - metrics.height()) / 2;
+        const QRect local(left, top, metrics.horizontalAdvance(content.at(offset)),
+                          metrics.height());
+        return QRect(edit->mapToGlobal(local.topLeft()), local.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        for (int offset = 0; offset < characterCount(); ++offset)
+            if (characterRect(offset).contains(point))
+                return offset;
+        return -1;
+    }
+    void scrollToSubstring(int /*start*/, int /*end*/) override {}
+    QString attributes(int /*offset*/, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+    // -- changes asked for by assistive technology ---------------------------------------------
+
+    void deleteText(int start, int end) override { replaceText(start, end, QString()); }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    // As typing would: not in a field that is read-only, disabled or not shown, and once the
+    // request has been answered (the field's handlers may open a box).
+    void replaceText(int start, int end, const QString& text) override {
+        QLineEdit* edit = field();
+        if (!edit || edit->isReadOnly() || !edit->isEnabled() || !edit->isVisible())
+            return;
+        const TextSegment range = ClampedRange(start, end, edit->text().size());
+        QPointer<QLineEdit> target(edit);
+        RunAfterRequest(edit, [target, range, text] {
+            if (!target || target->isReadOnly() || !target->isEnabled() || !target->isVisible())
+                return;
+            QString content = target->text();
+            const TextSegment now = ClampedRange(range.start, range.end, content.size());
+            target->setText(content.replace(now.start, now.end - now.start, text));
+        });
+    }
+
+private:
+    QString shown() const {
+        const QLineEdit* edit = field();
+        return edit ? edit->displayText() : QString();
+    }
+    int textLeft() const {
+        const QLineEdit* edit = field();
+        const int frame =
+            edit->hasFrame()
+                ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit)
+                : 0;
+        return frame + TextMargin + edit->textMargins().left();
+    }
+
+    bool editableByRequest_;
+};
+
+} // namespace
+
+QAccessibleInterface* NewAccessibleLineEdit(QWidget* field) {
+    return new AccessibleLineEdit(field, true);
+}
+
+QAccessibleInterface* NewAccessibleMaskEdit(QWidget* field) {
+    return new AccessibleLineEdit(field, false);
+}
+
+} // namespace ui::accessibility
