@@ -20,8 +20,8 @@ QRect DesktopOf(const QWidget& window) {
 }
 
 // Where a length of size starts when centred on one side of the desktop that starts at start
-// and is length long, never before start nor after its end. In 64 bits: the frame's size and the desktop's can
-// each be anything an int holds, and so can the desktop's start.
+// and is length long, never before start nor after its end. In 64 bits: the frame's size and the
+// desktop's can each be anything an int holds, and so can the desktop's start.
 int CentredStart(int start, int length, std::int64_t size) {
     // A size below 0 is no size: the corner is then the desktop's middle, still on it.
     const std::int64_t free = std::int64_t{length} - std::max<std::int64_t>(size, 0);

@@ -50,7 +50,18 @@ struct FramePlacement {
 };
 
 // The request that puts a window of client size centred on desktop by what is known of its
-// frame (frame: what the manager said, when Told).
+// frame (frame: what the manager said, when Told). Each kind of manager gets the gravity it
+// places right:
+// - Told (openbox): the frame's corner, NorthWest, computed exactly. Such a manager's own
+//   centring is not relied on: openbox, asked for CenterGravity, puts the frame 20 pixels low.
+// - Unanswered (fluxbox, kwin_x11): Center, the client area centred; the manager, which knows
+//   its frame, centres the frame on the same point. Where the frame may not fit, North (or
+//   West): the frame's top edge on the desktop's, its middle at the client area's middle.
+// - Classic (twm): North with the top edge of an estimated frame. twm makes room for its title
+//   bar only for a gravity on the top edge (for CenterGravity it leaves the client area where
+//   asked and the title bar above it), and across it keeps the client area where asked, its
+//   border around it.
+// - None: the client area is the outer rectangle.
 FramePlacement PlaceOnDesktop(const QRect& desktop, const QSize& client, FrameKnowledge knowledge,
                               const QMargins& frame = {});
 
