@@ -621,12 +621,6 @@ class DesktopSession:
         origin = window.translate_coords(self.x.screen().root, 0, 0)
         return (-origin.x, -origin.y, geometry.width, geometry.height)
 
-    def frame_extents(self, window):
-        """(left, right, top, bottom) of the frame the window manager put around the window, as
-        it publishes them; None when it published none."""
-        value = self._property(window, "_NET_FRAME_EXTENTS", X.AnyPropertyType)
-        return tuple(value) if value and len(value) == 4 else None
-
     def frame_window(self, window):
         """The window's outermost window: the frame the manager put it in (the child of the
         root that holds it), or the window itself where it has no frame."""
