@@ -121,10 +121,13 @@ void ShowCentredOnDesktop(QWidget& window) {
     const FrameExtentsAnswer answer = RequestFrameExtents(window);
     FrameKnowledge knowledge = answer.manager;
     QMargins frame;
+    // The manager counts in the X server's pixels, the window in Qt's, which Qt may scale.
+    const qreal scale = window.windowHandle()->devicePixelRatio();
+    const QRect serverDesktop(desktop.topLeft() * scale, desktop.size() * scale);
     if (const auto told =
-            answer.extents ? PlausibleFrame(desktop, *answer.extents) : std::nullopt) {
+            answer.extents ? PlausibleFrame(serverDesktop, *answer.extents) : std::nullopt) {
         knowledge = FrameKnowledge::Told;
-        frame = *told;
+        frame = *told / scale;
     } else if (knowledge == FrameKnowledge::None) {
         // Without a window manager on X11 there is no frame; elsewhere the platform's own.
         knowledge = FrameKnowledge::Told;

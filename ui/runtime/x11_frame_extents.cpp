@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QWidget>
+#include <QWindow>
 
 #include <xcb/xcb.h>
 
@@ -123,17 +124,24 @@ std::uint32_t X11Gravity(FrameGravity gravity) {
     return XCB_GRAVITY_NORTH_WEST;
 }
 
-// Qt's WM_NORMAL_HINTS of the window (its sizes), with the position and gravity replaced.
-void SetPositionHints(xcb_connection_t* c, xcb_window_t window, const FramePlacement& placement) {
+// Qt's WM_NORMAL_HINTS of the window (its sizes, and the position it was moved to, in the X
+// server's pixels, scaled as Qt scales), with the gravity replaced and the position made the
+// user's as well as the program's.
+void SetPositionHints(xcb_connection_t* c, xcb_window_t window, const FramePlacement& placement,
+                      qreal scale) {
     std::array<std::uint32_t, SizeHintCount> hints{};
     const auto reply = Owned(xcb_get_property_reply(
         c, AskProperty(c, window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, SizeHintCount),
         nullptr));
     const auto qts = Values<std::uint32_t>(reply.get());
     std::copy_n(qts.begin(), std::min(qts.size(), hints.size()), hints.begin());
+    if ((hints[Flags] & (UserPosition | ProgramPosition)) == 0) {
+        // Qt names a position once the window has been moved; this is only in case it did not.
+        const QPoint position = placement.position * scale;
+        hints[X] = static_cast<std::uint32_t>(position.x());
+        hints[Y] = static_cast<std::uint32_t>(position.y());
+    }
     hints[Flags] |= UserPosition | ProgramPosition | HasWinGravity;
-    hints[X] = static_cast<std::uint32_t>(placement.position.x());
-    hints[Y] = static_cast<std::uint32_t>(placement.position.y());
     hints[WinGravity] = X11Gravity(placement.gravity);
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NORMAL_HINTS,
                         XCB_ATOM_WM_SIZE_HINTS, 32, SizeHintCount, hints.data());
@@ -213,7 +221,8 @@ void ShowWithGravity(QWidget& window, const FramePlacement& placement) {
     // the manager, which reads them when it is asked to map the window, reads only these.
     xcb_grab_server(c);
     window.show();
-    SetPositionHints(c, static_cast<xcb_window_t>(window.winId()), placement);
+    SetPositionHints(c, static_cast<xcb_window_t>(window.winId()), placement,
+                     window.windowHandle()->devicePixelRatio());
     xcb_ungrab_server(c);
     xcb_flush(c);
 }

@@ -26,7 +26,7 @@ struct FrameExtentsAnswer {
 // support the request is not asked.
 FrameExtentsAnswer RequestFrameExtents(QWidget& window);
 
-// Shows window, not mapped yet, at placement.position; on X11 under a window manager with
+// Shows window, not mapped yet and already moved to placement.position; on X11 with
 // WM_NORMAL_HINTS saying that position (as the user's) and the gravity of placement.
 void ShowWithGravity(QWidget& window, const FramePlacement& placement);
 
