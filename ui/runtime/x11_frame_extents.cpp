@@ -219,6 +219,10 @@ void ShowWithGravity(QWidget& window, const FramePlacement& placement) {
     // (StaticGravity, or NorthWestGravity for a position that includes the frame). The server
     // is held from its other clients from before Qt's hints until after the window's own, so
     // the manager, which reads them when it is asked to map the window, reads only these.
+    // Under the grab no other connection to the server gets an answer, not even another of
+    // this process (a theme's toolkit has one): the style and theme do their part of showing
+    // the window, polishing it and its controls, before.
+    window.ensurePolished();
     xcb_grab_server(c);
     window.show();
     SetPositionHints(c, static_cast<xcb_window_t>(window.winId()), placement,
