@@ -25,7 +25,8 @@ RUN_PACKAGES=(qt6-wayland libcanberra0 sound-theme-freedesktop xvfb xauth qt6-tr
 TEST_PACKAGES=(googletest libgtest-dev locales-all clang libclang-rt-14-dev llvm
                desktop-file-utils appstream groff-base
                openbox xdotool dbus-daemon dbus-bin at-spi2-core python3 python3-xlib
-               weston qt6-gtk-platformtheme libfaketime python3-pyatspi orca)
+               weston qt6-gtk-platformtheme libfaketime python3-pyatspi orca
+               fluxbox twm kwin-x11 kwin-style-breeze)
 
 usage() { echo "usage: $0 run|test" >&2; exit 2; }
 [ $# -ge 1 ] || usage

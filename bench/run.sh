@@ -3,9 +3,11 @@
 #
 #   bench/run.sh                      5 rounds after one warm-up round, 30 s of idling
 #   ROUNDS=3 IDLE_SECONDS=10 bench/run.sh
+#   WINDOW_MANAGER=fluxbox CALLGRIND=0 IDLE_SECONDS=0 bench/run.sh   start-up under a manager
 #
 # Builds tema12 in Release in build/bench-release and the reference windows and the launcher in
-# build/bench-tools, starts a private Xvfb (no window manager) with a private font cache, runs
+# build/bench-tools, starts a private Xvfb (with no window manager unless WINDOW_MANAGER names
+# one) with a private font cache, runs
 # the programs in turn (A B C D A B C D ...) and prints medians, ranges and ratios to the bare
 # Qt window; the bare Qt window with a ticking label gives the floor of the idle figures. Raw figures and the last callgrind profile of each program are kept in
 # build/bench-results/<time>/. Every process it starts is ended on the way out, failure included.
@@ -15,6 +17,10 @@ BENCH_DIR=$(cd "$(dirname "$0")" && pwd)
 REPO=$(dirname "$BENCH_DIR")
 ROUNDS=${ROUNDS:-5}
 IDLE_SECONDS=${IDLE_SECONDS:-30}
+# A window manager on the display (openbox or fluxbox, the Debian package of that name), or none.
+WINDOW_MANAGER=${WINDOW_MANAGER:-}
+# 0 leaves out the instruction counts under callgrind, the longest part of a round.
+CALLGRIND=${CALLGRIND:-1}
 RSS_AT_MS=5000
 
 # Debian packages: building the program (the build packages of dev.sh) and the reference
@@ -22,6 +28,7 @@ RSS_AT_MS=5000
 PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
           fonts-liberation2 fontconfig libx11-dev libxext-dev libxdamage-dev xvfb xauth xdotool
           valgrind procps python3)
+[ -z "$WINDOW_MANAGER" ] || PACKAGES+=("$WINDOW_MANAGER")
 
 # shellcheck source=scripts/form-geometry.sh
 source "$BENCH_DIR/../scripts/form-geometry.sh"
@@ -35,6 +42,7 @@ LABEL4_RECT=("${LABEL4_RECT[0]}" "${LABEL4_RECT[1]}" 100 14)
 
 case "$ROUNDS" in '' | *[!0-9]* | 0) echo "ROUNDS must be a whole number >= 1" >&2; exit 2 ;; esac
 case "$IDLE_SECONDS" in '' | *[!0-9]*) echo "IDLE_SECONDS must be a whole number" >&2; exit 2 ;; esac
+case "$WINDOW_MANAGER" in '' | openbox | fluxbox) ;; *) echo "WINDOW_MANAGER must be openbox or fluxbox" >&2; exit 2 ;; esac
 
 log() { printf '%s\n' "$*" >&2; }
 # shellcheck source=scripts/debian-packages.sh
@@ -167,6 +175,16 @@ xvfb_pid=""
 start_private_xvfb "$TMP" 1024x768x24 || { log "Xvfb did not start"; exit 1; }
 STARTED+=("$xvfb_pid")
 log "Xvfb on $DISPLAY (pid $xvfb_pid), results in $RESULTS"
+if [ -n "$WINDOW_MANAGER" ]; then
+    mkdir -p "$TMP/home" # fluxbox writes its settings there on its first start
+    HOME=$TMP/home setsid "$WINDOW_MANAGER" >"$TMP/window-manager.log" 2>&1 &
+    STARTED+=("$!")
+    # Both name the current desktop on the root window once they manage the screen; the
+    # warm-up round then takes whatever is left of their start.
+    for _ in $(seq 100); do xdotool get_desktop >/dev/null 2>&1 && break; sleep 0.1; done
+    xdotool get_desktop >/dev/null 2>&1 || { log "$WINDOW_MANAGER did not take the screen"; exit 1; }
+    log "$WINDOW_MANAGER manages the screen"
+fi
 
 # ---------------------------------------------------------------- one program
 record() { printf '%s\t%s\t%s\t%s\n' "$1" "$2" "$3" "$4" >>"$RAW"; }
@@ -281,7 +299,7 @@ for prog in "${PROGS[@]}"; do measure_start warmup "$prog" 0 || true; done
 for round in $(seq 1 "$ROUNDS"); do
     log "Round $round of $ROUNDS"
     for prog in "${PROGS[@]}"; do measure_start "$round" "$prog" 1 || true; done
-    for prog in "${PROGS[@]}"; do measure_instructions "$round" "$prog" || true; done
+    [ "$CALLGRIND" = 0 ] || for prog in "${PROGS[@]}"; do measure_instructions "$round" "$prog" || true; done
 done
 end_groups
 
@@ -289,7 +307,7 @@ end_groups
 {
     echo "tema12 start-up and idle benchmark, $(date '+%Y-%m-%d %H:%M'), $ROUNDS rounds, ${IDLE_SECONDS} s idle"
     echo "machine: $(nproc) cores, $(uname -r); Qt $(pkg-config --modversion Qt6Widgets 2>/dev/null || echo '?');" \
-        "Xvfb 1024x768x24, no window manager, LC_ALL=C.UTF-8"
+        "Xvfb 1024x768x24, ${WINDOW_MANAGER:-no window manager}, LC_ALL=C.UTF-8"
     [ -n "$TREE" ] && echo "tree: $TREE"
     [ -n "$TEMA12" ] || echo "tema12 did not build: reference windows only"
     awk -F'\t' -v progs="${PROGS[*]}" -v rounds="$ROUNDS" -f "$BENCH_DIR/tools/report.awk" "$RAW"

@@ -8,7 +8,9 @@
  * Damage object on it, so nothing the program draws can come before the launcher is ready.
  *
  * mapped: the first MapNotify of a top-level, non-override-redirect window (the display is the
- *         program's alone; a _NET_WM_PID of another process gives a warning= line).
+ *         program's alone; a _NET_WM_PID of another process gives a warning= line). Under a
+ *         window manager, which puts each such window into a frame of its own, it is the first
+ *         MapNotify of a window that was reparented: the program's, not the manager's frame.
  * painted: the first moment the window's pixels are not one flat colour. Every Damage event
  *         on the root triggers a read of the window's pixels (XShmGetImage, or XGetImage when
  *         the server has no MIT-SHM); a slow poll (--poll-ms, default 100)
@@ -290,6 +292,10 @@ int main(int argc, char** argv) {
     }
     shm_usable = XShmQueryExtension(dpy) && !getenv("FIRST_PAINT_NO_SHM");
     Window root = DefaultRootWindow(dpy);
+    XWindowAttributes root_attributes;
+    /* A client redirects the mapping of top-level windows: a window manager runs. */
+    const int managed = XGetWindowAttributes(dpy, root, &root_attributes) &&
+                        (root_attributes.all_event_masks & SubstructureRedirectMask);
     XSelectInput(dpy, root, SubstructureNotifyMask);
     Damage damage = XDamageCreate(dpy, root, XDamageReportNonEmpty);
     XSync(dpy, False);
@@ -340,7 +346,7 @@ int main(int argc, char** argv) {
     printf("pid=%d\n", (int)pid);
 
     const int64_t deadline = t0 + (int64_t)timeout_ms * 1000000;
-    Window wid = 0;
+    Window wid = 0, reparented = 0;
     int64_t mapped = -1, painted = -1;
     const char* painted_by = "";
     while (painted < 0) {
@@ -369,8 +375,19 @@ int main(int argc, char** argv) {
             XEvent ev;
             XNextEvent(dpy, &ev);
             int64_t seen = now_ns();
-            if (ev.type == MapNotify && !wid && ev.xmap.event == root &&
-                !ev.xmap.override_redirect) {
+            if (managed && ev.type == CreateNotify && ev.xcreatewindow.parent == root &&
+                !ev.xcreatewindow.override_redirect) {
+                /* Its own events too, to see it reparented and then mapped inside its frame. */
+                XSelectInput(dpy, ev.xcreatewindow.window, StructureNotifyMask);
+            } else if (managed && ev.type == ReparentNotify && !reparented &&
+                       ev.xreparent.event == ev.xreparent.window) {
+                reparented = ev.xreparent.window;
+            } else if (managed && ev.type == MapNotify && !wid && ev.xmap.event == reparented &&
+                       ev.xmap.window == reparented) {
+                wid = reparented;
+                mapped = seen;
+            } else if (!managed && ev.type == MapNotify && !wid && ev.xmap.event == root &&
+                       !ev.xmap.override_redirect) {
                 /* The display is the program's alone, so the first top-level window mapped is
                  * its own; the owner is checked after the frame, so that no round trip delays
                  * reading the events that follow. No pixel check here either: what the window

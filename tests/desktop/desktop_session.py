@@ -7,7 +7,8 @@
         assert program.close() == 0
 
 A session is a private X server (Xvfb on a free display, found with -displayfd), a private
-session bus, as every desktop session has, and optionally the openbox window manager and the
+session bus, as every desktop session has, and optionally a window manager (openbox unless
+another of WINDOW_MANAGERS is named, or a WindowManager of the test's own) and the
 accessibility bus on the session bus. Everything it starts runs in a process group of its own
 and is ended by that group's id when the session closes, also when a test fails; a test that
 runs past its time limit raises in the test, so the same clean-up runs. Each started process
@@ -32,7 +33,7 @@ import signal
 import subprocess
 import tempfile
 import time
-from Xlib import X, display as xdisplay, error as xerror, protocol
+from Xlib import X, Xutil, display as xdisplay, error as xerror, protocol
 
 # The one reader of the window description's geometry, shared with the scripts; the tests take
 # form_rect and form_centre from here.
@@ -50,6 +51,36 @@ END_GRACE_SECONDS = 5
 POLL_SECONDS = 0.02
 
 _PR_SET_PDEATHSIG = 1
+
+
+class WindowManager:
+    """How a session starts a window manager and knows it is ready. argv and env start it;
+    ewmh: it follows the desktop standard (names itself on the root window, takes
+    _NET_CLOSE_WINDOW); frames: it puts each window it maps into a frame window of its own."""
+
+    def __init__(self, name, argv, env=None, ewmh=True, frames=True):
+        self.name = name
+        self.argv = argv
+        self.env = env or {}
+        self.ewmh = ewmh
+        self.frames = frames
+
+    def __repr__(self):
+        return self.name
+
+
+# The X11 window managers of Debian that the tests run the program under: one that tells the
+# frame it will draw before mapping (openbox), one that publishes it only once the window is
+# framed (fluxbox), one without the desktop standard, whose frame is the client's parent window
+# (twm), and KDE's, which draws its frame with the Breeze decoration (kwin-style-breeze) and,
+# without compositing on Xvfb, is started with KWIN_COMPOSE=N.
+WINDOW_MANAGERS = {
+    "openbox": WindowManager("openbox", ["openbox", "--sm-disable"]),
+    "fluxbox": WindowManager("fluxbox", ["fluxbox"]),
+    "twm": WindowManager("twm", ["twm"], ewmh=False),
+    "kwin_x11": WindowManager("kwin_x11", ["kwin_x11"],
+                              env={"KWIN_COMPOSE": "N", "QT_QPA_PLATFORM": "xcb"}),
+}
 
 
 class SessionError(RuntimeError):
@@ -189,7 +220,12 @@ class DesktopSession:
     def __init__(self, width=1280, height=1024, window_manager=False, accessibility=False):
         self.width = width
         self.height = height
-        self.want_window_manager = window_manager
+        # False for none, True for openbox, a name of WINDOW_MANAGERS or a WindowManager.
+        if window_manager is True:
+            window_manager = "openbox"
+        if isinstance(window_manager, str):
+            window_manager = WINDOW_MANAGERS[window_manager]
+        self.want_window_manager = window_manager or None
         self.want_accessibility = accessibility
         self.display_name = None
         self.bus_address = None
@@ -347,21 +383,33 @@ class DesktopSession:
              f"--address=unix:dir={self._dir}", "--print-address={fd}"], "dbus-daemon")
 
     def _start_window_manager(self):
-        process = self.spawn(["openbox", "--sm-disable"])
-        log_path = self.log_path("openbox")
-        wait_while_running(process, "openbox did not take the screen", self.window_manager_name,
+        manager = self.want_window_manager
+        process = self.spawn(manager.argv, env=manager.env, log_name=manager.name)
+        log_path = self.log_path(manager.name)
+        ready = self.window_manager_name if manager.ewmh else self._root_redirected
+        wait_while_running(process, f"{manager.name} did not take the screen", ready,
                            SERVER_START_SECONDS, log_path)
-        # openbox names itself before it has finished starting, and a window mapped meanwhile
-        # stays unmapped for good. Windows of the session's own are mapped until one is framed:
-        # then the manager maps what it is asked to.
+        if not manager.frames:
+            return
+        # A manager may name itself before it has finished starting, and a window mapped
+        # meanwhile stays unmapped for good. Windows of the session's own are mapped until one is
+        # framed: then the manager maps what it is asked to.
         screen = self.x.screen()
-        wait_while_running(process, "openbox framed no window",
+        wait_while_running(process, f"{manager.name} framed no window",
                            lambda: self._framed_by_window_manager(screen), SERVER_START_SECONDS,
                            log_path)
+
+    def _root_redirected(self):
+        """Whether a client redirects the mapping of top-level windows: a window manager runs,
+        with or without the desktop standard."""
+        masks = self.x.screen().root.get_attributes().all_event_masks
+        return bool(masks & X.SubstructureRedirectMask)
 
     def _framed_by_window_manager(self, screen, seconds=0.25):
         """Whether a window mapped now is framed (reparented) within seconds."""
         probe = screen.root.create_window(0, 0, 1, 1, 0, screen.root_depth)
+        # At a position of its own: without one, twm has the user place the window by hand.
+        probe.set_wm_normal_hints(flags=Xutil.USPosition | Xutil.PPosition, x=0, y=0)
         probe.map()
         self.x.flush()
         try:
@@ -486,6 +534,31 @@ class DesktopSession:
         search(self.x.screen().root, 0)
         return found
 
+    def focused_window_of(self, pid):
+        """The id of the top-level window of the process pid that has the keyboard focus: the
+        focus is on it, on a window inside it, or on the frame the manager put it in, or it
+        follows the pointer into one of these. None when the focus is elsewhere."""
+        focus = self.x.get_input_focus().focus
+        if focus == X.PointerRoot:
+            # Focus follows the pointer (twm between its windows): the keys go to the window
+            # under the pointer.
+            focus = self.x.screen().root.query_pointer().child
+        if not hasattr(focus, "query_tree"):  # no focus at all
+            return None
+        root = self.x.screen().root.id
+        try:
+            holders = set()
+            window = focus
+            while window.id != root:
+                holders.add(window.id)
+                window = window.query_tree().parent
+            for window in self.mapped_windows_of(pid):
+                if window.id in holders or self.frame_window(window).id == focus.id:
+                    return window.id
+        except xerror.XError:  # windows come and go while we look
+            pass
+        return None
+
     def window_title(self, window):
         name = self._property(window, "_NET_WM_NAME", self.x.intern_atom("UTF8_STRING"))
         return bytes(name).decode("utf-8", "replace") if name else None
@@ -496,17 +569,22 @@ class DesktopSession:
         origin = window.translate_coords(self.x.screen().root, 0, 0)
         return (-origin.x, -origin.y, geometry.width, geometry.height)
 
-    def frame_extents(self, window):
-        """(left, right, top, bottom) of the frame the window manager put around the window, as
-        it publishes them; None when it published none."""
-        value = self._property(window, "_NET_FRAME_EXTENTS", X.AnyPropertyType)
-        return tuple(value) if value and len(value) == 4 else None
+    def frame_window(self, window):
+        """The window's outermost window: the frame the manager put it in (the child of the
+        root that holds it), or the window itself where it has no frame."""
+        root = self.x.screen().root.id
+        while True:
+            parent = window.query_tree().parent
+            if parent.id == root:
+                return window
+            window = parent
 
     def frame_rect(self, window):
-        """(left, top, width, height) of the window's outer rectangle, frame included."""
-        left, top, width, height = self.client_rect(window)
-        fl, fr, ft, fb = self.frame_extents(window) or (0, 0, 0, 0)
-        return (left - fl, top - ft, width + fl + fr, height + ft + fb)
+        """(left, top, width, height) of the window's outer rectangle, frame and X border
+        included, as the X server has it: whatever the manager says of its frame."""
+        geometry = self.frame_window(window).get_geometry()
+        border = 2 * geometry.border_width
+        return (geometry.x, geometry.y, geometry.width + border, geometry.height + border)
 
     def window_picture(self, window):
         """What the X server holds of the window's client area, as a Picture."""

@@ -1,13 +1,16 @@
 """The program on Wayland, natively (weston's headless compositor and Qt's Wayland platform): it
 shows its window with its caption, its clock runs, nothing of the sound library or GTK is loaded
-at start, a close request ends it with status 0, and it prints no warning on the way."""
+at start, a message box names the main window as its parent although weston headless never
+makes that window active, a close request ends it with status 0, and it prints no warning on
+the way."""
 
 import unittest
 
-from desktop_session import TimeLimit, form_rect, mapped_libraries, wait_until
+from desktop_session import TimeLimit, find_node, form_rect, mapped_libraries, wait_until
 from wayland_session import WaylandSession
 
 CAPTION = "Тема 12. Окна диалога и управляющие элементы."
+BOX_CAPTION = "tema12"  # the application title, from the executable's name
 # Label2, the clock, where the window description puts it; it grows to the right with the
 # time's text, for which 90 pixels are allowed.
 CLOCK_LEFT, CLOCK_TOP, _, CLOCK_HEIGHT = form_rect("Label2")
@@ -41,6 +44,18 @@ class WaylandTest(unittest.TestCase):
             self.assertIn("libQt6WaylandClient.so.6", " ".join(libraries))
             for name in ("libcanberra", "libgtk-3", "libgdk-3"):
                 self.assertFalse([lib for lib in libraries if lib.startswith(name)], name)
+
+            # Go with the field untouched, pressed through the accessibility bus (weston
+            # headless has no input devices): the box "Неккоректное время!".
+            reader = session.accessibility_reader()
+            go = find_node(reader.wait_for_tree(program.pid), role="push button", name="Go")
+            self.assertTrue(reader.action(program.pid, go["path"], "Press"))
+            wait_until(lambda: BOX_CAPTION in session.proxy.titles_of(program.pid), 10,
+                       "no box opened")
+            self.assertEqual(session.proxy.parent_title(program.pid, BOX_CAPTION), CAPTION)
+            session.proxy.close_window(program.pid, BOX_CAPTION)
+            wait_until(lambda: BOX_CAPTION not in session.proxy.titles_of(program.pid), 10,
+                       "the box did not close")
 
             self.assertEqual(program.close(), 0, program.output())
             self.assertEqual(program.output(), "")

@@ -13,8 +13,8 @@ session's private runtime directory, started with its debugging protocol so that
 
 The programs of the session reach weston through a small proxy on a socket of its own. The proxy
 passes every byte and file descriptor on unchanged and reads the requests on the way: which
-top-level windows a client made, their titles, and the shared-memory buffers it commits to
-them, so the test sees each frame exactly as the compositor got it. It also sends a top-level
+top-level windows a client made, their titles and parents, and the shared-memory buffers it
+commits to them, so the test sees each frame exactly as the compositor got it. It also sends a top-level
 window the close event, which only a compositor can send and weston headless never does. Since
 weston then sees the proxy as its client, the process a window belongs to is known from the
 proxy (the peer of each connection), not from weston.
@@ -93,6 +93,7 @@ class _Client:
         self.xdg_surfaces = {}  # xdg_surface id -> wl_surface id
         self.toplevels = {}     # xdg_toplevel id -> xdg_surface id
         self.titles = {}        # xdg_toplevel id -> title
+        self.parents = {}       # xdg_toplevel id -> the xdg_toplevel id it set as its parent
         self.last_frames = {}   # xdg_toplevel id -> Picture of the whole buffer last committed
         self.requests = b""
         self.fds = collections.deque()  # descriptors of requests not yet read
@@ -134,8 +135,10 @@ class _Client:
             self.interfaces[toplevel] = "xdg_toplevel"
             self.toplevels[toplevel] = obj
         elif interface == "xdg_toplevel" and opcode == 0:  # destroy
-            for table in (self.toplevels, self.titles, self.last_frames):
+            for table in (self.toplevels, self.titles, self.parents, self.last_frames):
                 table.pop(obj, None)
+        elif interface == "xdg_toplevel" and opcode == 1:  # set_parent(parent or 0)
+            self.parents[obj] = struct.unpack_from("<I", payload)[0]
         elif interface == "xdg_toplevel" and opcode == 2:  # set_title
             self.titles[obj] = _string(payload, 0)[0]
 
@@ -285,6 +288,15 @@ class WaylandProxy:
         """The titles of the top-level windows the process pid has now."""
         with self._lock:
             return [client.titles.get(toplevel) for client, toplevel in self._toplevels_of(pid)]
+
+    def parent_title(self, pid, title):
+        """The title of the window that the process's window of that title names as its parent
+        (xdg_toplevel.set_parent), or None when it names none."""
+        with self._lock:
+            for client, toplevel in self._toplevels_of(pid):
+                if client.titles.get(toplevel) == title:
+                    return client.titles.get(client.parents.get(toplevel, 0))
+        return None
 
     def last_frame(self, pid, title):
         """The last frame (a Picture) the process committed to its window of that title, or

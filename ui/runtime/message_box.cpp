@@ -11,10 +11,12 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace ui {
 
@@ -24,6 +26,23 @@ QScreen* ScreenForBoxes() {
     if (QWidget* w = QApplication::activeWindow())
         return w->screen();
     return QGuiApplication::primaryScreen();
+}
+
+// The window a box belongs to: the program's main window, the shown top-level window that is
+// not itself a box. Which window is active does not decide it: a desktop may mark no window
+// active (weston's headless one never does), and a box over a box belongs to the main window
+// too. Only among several such windows is the active one preferred.
+QWidget* MainWindow() {
+    QWidget* found = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->windowType() != Qt::Window || !w->isVisible() || qobject_cast<MessageDialog*>(w))
+            continue;
+        if (w == QApplication::activeWindow())
+            return w;
+        if (!found)
+            found = w;
+    }
+    return found;
 }
 
 } // namespace
@@ -93,10 +112,26 @@ void MessageDialog::showEvent(QShowEvent* event) {
 }
 
 void ShowMessageBox(const QString& text, MessageDialog::Icon icon) {
-    MessageDialog box(text, icon, QApplication::activeWindow());
+    const QPointer<QWidget> owner = MainWindow();
+    MessageDialog box(text, icon, owner.data());
     box.setWindowModality(Qt::ApplicationModal);
+    // Named as the box's transient parent too, which the desktop reads (WM_TRANSIENT_FOR on
+    // X11, the xdg_toplevel parent on Wayland) before the box is first shown.
+    if (owner && owner->windowHandle()) {
+        box.winId();
+        box.windowHandle()->setTransientParent(owner->windowHandle());
+    }
+    const QPointer<QWidget> before = QApplication::activeWindow();
     const BoxTrace trace(text, icon == MessageDialog::Icon::Stop);
     box.exec();
+    // The focus goes back to the window that had it (a box under this one, or the main
+    // window): a window manager that gives the focus by the pointer (twm) leaves it nowhere
+    // when the box closes, so that keys would reach no window until the pointer moves.
+    QWidget* back = before ? before.data() : QApplication::activeModalWidget();
+    if (!back)
+        back = owner.data();
+    if (back && back->isVisible())
+        back->activateWindow();
 }
 
 void ShowMessage(const QString& text) {

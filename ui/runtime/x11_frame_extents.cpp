@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QWidget>
+#include <QWindow>
 
 #include <xcb/xcb.h>
 
@@ -18,11 +19,12 @@ namespace ui {
 
 namespace {
 
-// How long a window manager may take to answer, and how often it is asked meanwhile. A manager
-// that answers at all does so within a few milliseconds; the wait stands only between the
-// window's creation and its first picture.
+// How long a window manager may take to handle what the window sends it, and how often it is
+// asked meanwhile. A manager handles both the request for the frame and the fence after it
+// (see RequestFrameExtents) within a few milliseconds; the bound is for one that never passes
+// the fence on, and stands only between the window's creation and its first picture.
 constexpr auto AnswerWait = std::chrono::milliseconds(100);
-constexpr auto PollPause = std::chrono::microseconds(500);
+constexpr auto PollPause = std::chrono::microseconds(200);
 
 template <class T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
 template <class T> Reply<T> Owned(T* reply) {
@@ -82,16 +84,67 @@ bool ManagerRuns(xcb_connection_t* c, std::optional<xcb_window_t> check, xcb_ato
     return SingleWindow(reply.get()) == check;
 }
 
-std::optional<QMargins> PublishedExtents(xcb_connection_t* c, xcb_window_t window,
-                                         xcb_atom_t extentsAtom) {
-    const auto reply = Owned(xcb_get_property_reply(
-        c, AskProperty(c, window, extentsAtom, XCB_ATOM_CARDINAL, 4), nullptr));
-    const auto values = Values<std::uint32_t>(reply.get());
+std::optional<std::array<std::uint32_t, 4>> Extents(const xcb_get_property_reply_t* reply) {
+    const auto values = Values<std::uint32_t>(reply);
     if (values.size() != 4)
         return std::nullopt;
-    // left, right, top, bottom
-    return QMargins(static_cast<int>(values[0]), static_cast<int>(values[2]),
-                    static_cast<int>(values[1]), static_cast<int>(values[3]));
+    return std::array<std::uint32_t, 4>{values[0], values[1], values[2], values[3]};
+}
+
+// Whether some client, a window manager, redirects the mapping and configuring of top-level
+// windows, as every manager does, also one without the desktop standard.
+bool RootRedirected(xcb_connection_t* c, xcb_window_t root) {
+    const auto reply =
+        Owned(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, root), nullptr));
+    return reply && (reply->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT) != 0;
+}
+
+void SetBorderWidth(xcb_connection_t* c, xcb_window_t window, std::uint32_t width) {
+    xcb_configure_window(c, window, XCB_CONFIG_WINDOW_BORDER_WIDTH, &width);
+}
+
+// WM_NORMAL_HINTS (ICCCM 4.1.2.3): 18 numbers, of which these are set here.
+constexpr std::size_t SizeHintCount = 18;
+enum SizeHint : std::size_t { Flags = 0, X = 1, Y = 2, WinGravity = 17 };
+constexpr std::uint32_t UserPosition = 1;
+constexpr std::uint32_t ProgramPosition = 4;
+constexpr std::uint32_t HasWinGravity = 512;
+
+std::uint32_t X11Gravity(FrameGravity gravity) {
+    switch (gravity) {
+    case FrameGravity::North:
+        return XCB_GRAVITY_NORTH;
+    case FrameGravity::West:
+        return XCB_GRAVITY_WEST;
+    case FrameGravity::Center:
+        return XCB_GRAVITY_CENTER;
+    case FrameGravity::NorthWest:
+        break;
+    }
+    return XCB_GRAVITY_NORTH_WEST;
+}
+
+// Qt's WM_NORMAL_HINTS of the window (its sizes, and the position it was moved to, in the X
+// server's pixels, scaled as Qt scales), with the gravity replaced and the position made the
+// user's as well as the program's.
+void SetPositionHints(xcb_connection_t* c, xcb_window_t window, const FramePlacement& placement,
+                      qreal scale) {
+    std::array<std::uint32_t, SizeHintCount> hints{};
+    const auto reply = Owned(xcb_get_property_reply(
+        c, AskProperty(c, window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, SizeHintCount),
+        nullptr));
+    const auto qts = Values<std::uint32_t>(reply.get());
+    std::copy_n(qts.begin(), std::min(qts.size(), hints.size()), hints.begin());
+    if ((hints[Flags] & (UserPosition | ProgramPosition)) == 0) {
+        // Qt names a position once the window has been moved; this is only in case it did not.
+        const QPoint position = placement.position * scale;
+        hints[X] = static_cast<std::uint32_t>(position.x());
+        hints[Y] = static_cast<std::uint32_t>(position.y());
+    }
+    hints[Flags] |= UserPosition | ProgramPosition | HasWinGravity;
+    hints[WinGravity] = X11Gravity(placement.gravity);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NORMAL_HINTS,
+                        XCB_ATOM_WM_SIZE_HINTS, 32, SizeHintCount, hints.data());
 }
 
 } // namespace
@@ -114,10 +167,13 @@ FrameExtentsAnswer RequestFrameExtents(QWidget& window) {
     const auto supportedReply = Owned(xcb_get_property_reply(c, supported, nullptr));
 
     FrameExtentsAnswer answer;
-    answer.managed = ManagerRuns(c, SingleWindow(checkReply.get()), atoms[SupportingWmCheck]);
+    if (!ManagerRuns(c, SingleWindow(checkReply.get()), atoms[SupportingWmCheck])) {
+        answer.manager = RootRedirected(c, root) ? FrameKnowledge::Classic : FrameKnowledge::None;
+        return answer;
+    }
+    answer.manager = FrameKnowledge::Unanswered;
     const auto hints = Values<xcb_atom_t>(supportedReply.get());
-    if (!answer.managed ||
-        std::find(hints.begin(), hints.end(), atoms[RequestExtents]) == hints.end())
+    if (std::find(hints.begin(), hints.end(), atoms[RequestExtents]) == hints.end())
         return answer;
 
     xcb_client_message_event_t request{};
@@ -128,16 +184,51 @@ FrameExtentsAnswer RequestFrameExtents(QWidget& window) {
     xcb_send_event(c, 0, root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&request));
+    // The fence: a change of the border, which the manager is asked to make since it redirects
+    // the configuring of top-level windows, and which it handles after the request. Once the
+    // border has changed, a manager that answers before mapping has answered; one that lists
+    // the request but does not answer it then (fluxbox) is not waited for any longer.
+    const std::uint32_t border = geometryReply->border_width;
+    SetBorderWidth(c, id, border + 1);
     xcb_flush(c);
 
     const auto deadline = std::chrono::steady_clock::now() + AnswerWait;
-    do {
-        answer.extents = PublishedExtents(c, id, atoms[FrameExtents]);
-        if (answer.extents)
+    while (true) {
+        // The border first: the extents read after it are at least as new.
+        const auto fence = xcb_get_geometry(c, id);
+        const auto extents = AskProperty(c, id, atoms[FrameExtents], XCB_ATOM_CARDINAL, 4);
+        const auto fenceReply = Owned(xcb_get_geometry_reply(c, fence, nullptr));
+        const auto extentsReply = Owned(xcb_get_property_reply(c, extents, nullptr));
+        answer.extents = Extents(extentsReply.get());
+        const bool fencePassed = !fenceReply || fenceReply->border_width != border;
+        if (answer.extents || fencePassed || std::chrono::steady_clock::now() >= deadline)
             break;
         std::this_thread::sleep_for(PollPause);
-    } while (std::chrono::steady_clock::now() < deadline);
+    }
+    SetBorderWidth(c, id, border);
     return answer;
+}
+
+void ShowWithGravity(QWidget& window, const FramePlacement& placement) {
+    xcb_connection_t* c = X11Connection();
+    if (!c) {
+        window.show();
+        return;
+    }
+    // Qt writes WM_NORMAL_HINTS itself as it maps the window, with a gravity of its own
+    // (StaticGravity, or NorthWestGravity for a position that includes the frame). The server
+    // is held from its other clients from before Qt's hints until after the window's own, so
+    // the manager, which reads them when it is asked to map the window, reads only these.
+    // Under the grab no other connection to the server gets an answer, not even another of
+    // this process (a theme's toolkit has one): the style and theme do their part of showing
+    // the window, polishing it and its controls, before.
+    window.ensurePolished();
+    xcb_grab_server(c);
+    window.show();
+    SetPositionHints(c, static_cast<xcb_window_t>(window.winId()), placement,
+                     window.windowHandle()->devicePixelRatio());
+    xcb_ungrab_server(c);
+    xcb_flush(c);
 }
 
 } // namespace ui
