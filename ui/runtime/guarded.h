@@ -20,9 +20,4 @@ template <class F> void RunGuarded(F&& f) noexcept {
     }
 }
 
-// A slot for connect(): whatever the signal carries, it runs f behind the guard.
-template <class F> auto Guarded(F f) {
-    return [f = std::move(f)](auto&&...) { RunGuarded(f); };
-}
-
 } // namespace ui
