@@ -6,7 +6,11 @@
 namespace core {
 
 std::string ClockText() {
-    return TimeDisplay(TimeOfDayNow());
+    return ClockText(ReadClock());
+}
+
+std::string ClockText(const LocalInstant& now) {
+    return TimeDisplay(TimeOfDayOf(now));
 }
 
 } // namespace core
