@@ -18,6 +18,11 @@ REPO=$(dirname "$BENCH_DIR")
 ROUNDS=${ROUNDS:-5}
 IDLE_SECONDS=${IDLE_SECONDS:-30}
 RSS_AT_MS=5000
+# A program with a clock idles as it does for hours once its clock has shown every second of a
+# minute (tema12 copies a second it has shown before instead of repainting it): its idle period
+# starts IDLE_SETTLE seconds after the exec, the countdown's COUNTDOWN_SETTLE seconds after Go.
+IDLE_SETTLE=${IDLE_SETTLE:-65}
+COUNTDOWN_SETTLE=${COUNTDOWN_SETTLE:-15}
 
 # Debian packages: building the program (the build packages of dev.sh) and the reference
 # windows, the X server, the tools.
@@ -37,6 +42,7 @@ LABEL4_RECT=("${LABEL4_RECT[0]}" "${LABEL4_RECT[1]}" 100 14)
 
 case "$ROUNDS" in '' | *[!0-9]* | 0) echo "ROUNDS must be a whole number >= 1" >&2; exit 2 ;; esac
 case "$IDLE_SECONDS" in '' | *[!0-9]*) echo "IDLE_SECONDS must be a whole number" >&2; exit 2 ;; esac
+case "$IDLE_SETTLE$COUNTDOWN_SETTLE" in *[!0-9]*) echo "IDLE_SETTLE and COUNTDOWN_SETTLE must be whole numbers" >&2; exit 2 ;; esac
 
 log() { printf '%s\n' "$*" >&2; }
 # shellcheck source=scripts/debian-packages.sh
@@ -238,6 +244,13 @@ start_countdown() { # wid
     return 1
 }
 
+settle() { # program: waits, from the RSS reading on, until its idle period starts; the windows
+    # without a clock do nothing while they idle and need no wait
+    case $1 in bare_qt | bare_xlib) return 0 ;; esac
+    local rest=$((IDLE_SETTLE - RSS_AT_MS / 1000))
+    [ "$rest" -le 0 ] || nap "$rest"
+}
+
 measure_start() { # round, program, with_idle (0/1)
     local round=$1 prog=$2 pid wid cmd
     read -r -a cmd <<<"${CMD[$prog]}"
@@ -255,9 +268,11 @@ measure_start() { # round, program, with_idle (0/1)
         record "$round" "$prog" paint_by "$(field paint_by)"
         record "$round" "$prog" confirm_ms "$(awk -v u="$(field confirm_us)" 'BEGIN { printf "%.2f", u / 1000 }')"
     fi
+    [ "$3" = 1 ] && [ "$IDLE_SECONDS" -gt 0 ] && settle "$prog"
     if [ "$3" = 1 ] && [ "$IDLE_SECONDS" -gt 0 ] && idle_phase "$round" "$prog" "$pid" clock; then
         if [ "${prog%_before}" = tema12 ]; then
             if start_countdown "$wid"; then
+                nap "$COUNTDOWN_SETTLE"
                 idle_phase "$round" "$prog" "$pid" countdown
             else
                 log "  $prog: the countdown did not start (Label4 did not change); no countdown figure"
