@@ -91,7 +91,8 @@ void TLabel::setCaption(const QString& caption) {
 // the kept layout gives, an end of that text at that position was kept, and no ink of the
 // unchanged start reaches into the copied rectangle, nor any of the old end out of it. While an
 // assistive technology is active, every caption goes through QLabel::setText and its repaint,
-// so what it reads and what it sees never part.
+// so what it reads and what it sees never part. A repaint of the label still pending (posted by
+// something else) is harmless: it paints text(), the caption just copied, over the same pixels.
 bool TLabel::showByCopy(const QString& caption, int split) {
     if (!copies_ || !tails_ || !line_ || QAccessible::isActive())
         return false;

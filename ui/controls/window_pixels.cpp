@@ -51,14 +51,17 @@ bool CanCopyIntoWindow(const QWidget* widget) {
         return false;
     const QWidget* window = widget->window();
     const QWindow* handle = window->windowHandle();
-    if (!handle || !handle->isExposed() || !window->backingStore())
+    // A window that composes OpenGL or other surfaces into its frames flushes otherwise.
+    if (!handle || !handle->isExposed() || handle->surfaceType() != QSurface::RasterSurface ||
+        !window->backingStore())
         return false;
-    // Up to the window: inside each parent (a child is clipped to it), and no later sibling,
-    // which a repaint would draw over it, overlaps it.
+    // Up to the window: no native window of its own on the way (the repaint manager flushes
+    // those apart), inside each parent (a child is clipped to it), and no later sibling, which
+    // a repaint would draw over it, overlaps it.
     QRect area = widget->rect();
     for (const QWidget* child = widget; !child->isWindow(); child = child->parentWidget()) {
         const QWidget* parent = child->parentWidget();
-        if (child->graphicsEffect())
+        if (child->graphicsEffect() || child->internalWinId())
             return false;
         area.translate(child->pos());
         if (!parent->rect().contains(area))
