@@ -6,8 +6,7 @@ import contextlib
 import datetime
 import unittest
 
-from desktop_session import (DesktopSession, StoppedClock, TimeLimit, find_node, find_nodes,
-                             form_rect, wait_until)
+from desktop_session import DesktopSession, TimeLimit, find_node, find_nodes, wait_until
 
 CAPTION = "Тема 12. Окна диалога и управляющие элементы."
 YEAR_NAME = "Кнопки для увеличения/уменьшения числа (UpDown):"
@@ -204,33 +203,6 @@ class AccessibilityTest(unittest.TestCase):
                 bus.wait_for(f"the field did not read {typed}", role="text", name=MASK_NAME,
                              text=typed)
                 bus.session.xdotool("key", "Escape")  # back to empty: the window may close
-
-
-class ClockTextTest(unittest.TestCase):
-    def test_clock_reads_as_shown_to_a_reader_that_comes_late(self):
-        """Seconds the clock shows while no assistive technology listens are copied into the
-        window, their text set without Qt's label; a screen reader that starts then reads the
-        time shown, not the one of the label's last repaint, and every time after."""
-        clock_area = (*form_rect("Label2")[:2], 90, form_rect("Label2")[3])
-        with TimeLimit(90), DesktopSession() as session:
-            clock = StoppedClock(session, "2026-12-25", "12:00:00")
-            program = session.start_program(env={**clock.environment(), "TZ": "UTC",
-                                                 "LC_ALL": "C.UTF-8"})
-            window = program.wait_for_window()
-            # Each last digit once, then the tens: the label's last repaint shows 12:00:10, the
-            # seconds after it are copies of the digits kept.
-            clock.walk(session, window, clock_area,
-                       [f"12:00:{s:02d}" for s in range(1, 14)])
-            # The accessibility bus comes up, enabled, as a screen reader's start brings it.
-            session.start_accessibility_bus()
-            reader = session.accessibility_reader()
-            tree = reader.wait_for_tree(program.pid)
-            self.assertEqual(find_nodes(tree, role="label", name="12:00:10"), [])
-            find_node(tree, role="label", name="12:00:13")
-            clock.walk(session, window, clock_area, ["12:00:14"])
-            wait_until(lambda: find_nodes(reader.tree(program.pid), role="label",
-                                          name="12:00:14"), 5, "the label did not read 12:00:14")
-            self.assertEqual(program.close(), 0, program.output())
 
 
 # Qt's context menu of an edit field, its items as the bus names them (shortcuts cut off).

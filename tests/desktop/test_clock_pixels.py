@@ -2,12 +2,14 @@
 the pixels kept from an earlier repaint of the same end of the text, or a repaint. A program
 walks its wall clock through seconds, a change of minute and a change of hour, and at each
 checkpoint its label is compared with that of a fresh start at the same time, whose first
-tick is always a repaint; on X11 (Xvfb) and on Wayland (the frames the program commits)."""
+tick is always a repaint; on X11 (Xvfb) and on Wayland (the frames the program commits). A
+screen reader that starts after the copies reads the time shown."""
 
 import time
 import unittest
 
-from desktop_session import DesktopSession, StoppedClock, TimeLimit, form_rect, wait_until_steady
+from desktop_session import (DesktopSession, StoppedClock, TimeLimit, find_node, find_nodes,
+                             form_rect, wait_until, wait_until_steady)
 from wayland_session import WaylandSession
 
 # Label2, the clock, in the client area; 90 pixels cover any time of day it shows.
@@ -77,6 +79,32 @@ class ClockPixelsTest(unittest.TestCase):
     def test_wayland(self):
         with TimeLimit(150), WaylandSession() as session:
             self.check(session)
+
+
+class ClockTextTest(unittest.TestCase):
+    def test_clock_reads_as_shown_to_a_reader_that_comes_late(self):
+        """Seconds the clock shows while no assistive technology listens are copied into the
+        window, their text set without Qt's label; a screen reader that starts then reads the
+        time shown, not the one of the label's last repaint, and every time after."""
+        with TimeLimit(90), DesktopSession() as session:
+            clock = StoppedClock(session, "2026-12-25", "12:00:00")
+            program = session.start_program(env={**clock.environment(), "TZ": "UTC",
+                                                 "LC_ALL": "C.UTF-8"})
+            window = program.wait_for_window()
+            # Each last digit once, then the tens: the label's last repaint shows 12:00:10, the
+            # seconds after it are copies of the digits kept.
+            clock.walk(session, window, CLOCK,
+                       [f"12:00:{s:02d}" for s in range(1, 14)])
+            # The accessibility bus comes up, enabled, as a screen reader's start brings it.
+            session.start_accessibility_bus()
+            reader = session.accessibility_reader()
+            tree = reader.wait_for_tree(program.pid)
+            self.assertEqual(find_nodes(tree, role="label", name="12:00:10"), [])
+            find_node(tree, role="label", name="12:00:13")
+            clock.walk(session, window, CLOCK, ["12:00:14"])
+            wait_until(lambda: find_nodes(reader.tree(program.pid), role="label",
+                                          name="12:00:14"), 5, "the label did not read 12:00:14")
+            self.assertEqual(program.close(), 0, program.output())
 
 
 if __name__ == "__main__":
