@@ -22,7 +22,7 @@ RSS_AT_MS=5000
 # minute (tema12 copies a second it has shown before instead of repainting it): its idle period
 # starts IDLE_SETTLE seconds after the exec, the countdown's COUNTDOWN_SETTLE seconds after Go.
 IDLE_SETTLE=${IDLE_SETTLE:-65}
-COUNTDOWN_SETTLE=${COUNTDOWN_SETTLE:-15}
+COUNTDOWN_SETTLE=${COUNTDOWN_SETTLE:-65}
 
 # Debian packages: building the program (the build packages of dev.sh) and the reference
 # windows, the X server, the tools.

@@ -97,7 +97,8 @@ bool TLabel::showByCopy(const QString& caption, int split) {
     if (!copies_ || !tails_ || !line_ || QAccessible::isActive())
         return false;
     const QString shown = text();
-    if (lineText_ != shown || split <= 0 || split >= caption.size() || !isPlainLine() ||
+    // The shown text was a plain line when its layout was measured; its look still is one.
+    if (lineText_ != shown || split <= 0 || split >= caption.size() || !hasPlainLineLook() ||
         !IsPlainLineText(caption) || !CanCopyIntoWindow(this))
         return false;
     // The pen position of the first changed character, moved by the change of its pair's
@@ -141,8 +142,10 @@ bool TLabel::showByCopy(const QString& caption, int split) {
 // window's backing store, the pixels it left there for the caption's end are what any later
 // repaint of that end paints, until the label's look changes.
 void TLabel::keepPaintedTails(const QPainter& painter, const QRegion& painted) {
-    if (!copies_ || !(QRegion(rect()) - painted).isEmpty() || !CanCopyIntoWindow(this) ||
-        palette().brush(backgroundRole()).style() != Qt::SolidPattern)
+    // Only a label whose caption changes at its end: the window's other captions are set once,
+    // and measuring them would only cost the first frame.
+    if (!copies_ || splitToKeep_ <= 0 || !(QRegion(rect()) - painted).isEmpty() ||
+        !CanCopyIntoWindow(this) || palette().brush(backgroundRole()).style() != Qt::SolidPattern)
         return;
     const QString shown = text();
     if (!tails_)
@@ -193,12 +196,14 @@ void TLabel::accessibilityActiveChanged(bool active) {
         catchUp();
 }
 
+bool TLabel::hasPlainLineLook() const {
+    return !wordWrap() && isEnabled() && textFormat() != Qt::RichText && !isRightToLeft() &&
+           alignment() == (Qt::AlignLeft | Qt::AlignTop) && margin() == 0 && indent() <= 0 &&
+           frameWidth() == 0 && pixmap().isNull();
+}
+
 bool TLabel::isPlainLine() const {
-    if (wordWrap() || !isEnabled() || textFormat() == Qt::RichText || isRightToLeft() ||
-        alignment() != (Qt::AlignLeft | Qt::AlignTop) || margin() != 0 || indent() > 0 ||
-        frameWidth() != 0 || !pixmap().isNull())
-        return false;
-    return IsPlainLineText(text());
+    return hasPlainLineLook() && IsPlainLineText(text());
 }
 
 QSize TLabel::sizeHint() const {

@@ -56,6 +56,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // isPlainLine() but for the text: the label's settings allow a single run.
+    bool hasPlainLineLook() const;
     void accessibilityActiveChanged(bool active) override;
     bool showByCopy(const QString& caption, int split);
     void keepPaintedTails(const QPainter& painter, const QRegion& painted);
