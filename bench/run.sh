@@ -4,12 +4,14 @@
 #   bench/run.sh                      5 rounds after one warm-up round, 30 s of idling
 #   ROUNDS=3 IDLE_SECONDS=10 bench/run.sh
 #   WINDOW_MANAGER=fluxbox CALLGRIND=0 IDLE_SECONDS=0 bench/run.sh   start-up under a manager
+#   TEMA12_BEFORE=path/to/tema12 bench/run.sh   also measures another build, interleaved
 #
 # Builds tema12 in Release in build/bench-release and the reference windows and the launcher in
 # build/bench-tools, starts a private Xvfb (with no window manager unless WINDOW_MANAGER names
 # one) with a private font cache, runs
 # the programs in turn (A B C D A B C D ...) and prints medians, ranges and ratios to the bare
-# Qt window; the bare Qt window with a ticking label gives the floor of the idle figures. Raw figures and the last callgrind profile of each program are kept in
+# Qt window; the bare Qt window with a ticking label gives the floor of the idle figures, and the
+# classic X digital clock (xclock) the reference of the idle ratios. Raw figures and the last callgrind profile of each program are kept in
 # build/bench-results/<time>/. Every process it starts is ended on the way out, failure included.
 set -euo pipefail
 
@@ -22,12 +24,17 @@ WINDOW_MANAGER=${WINDOW_MANAGER:-}
 # 0 leaves out the instruction counts under callgrind, the longest part of a round.
 CALLGRIND=${CALLGRIND:-1}
 RSS_AT_MS=5000
+# A program with a clock idles as it does for hours once its clock has shown every second of a
+# minute (tema12 copies a second it has shown before instead of repainting it): its idle period
+# starts IDLE_SETTLE seconds after the exec, the countdown's COUNTDOWN_SETTLE seconds after Go.
+IDLE_SETTLE=${IDLE_SETTLE:-65}
+COUNTDOWN_SETTLE=${COUNTDOWN_SETTLE:-65}
 
 # Debian packages: building the program (the build packages of dev.sh) and the reference
 # windows, the X server, the tools.
 PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
           fonts-liberation2 fontconfig libx11-dev libxext-dev libxdamage-dev xvfb xauth xdotool
-          valgrind procps python3)
+          valgrind procps python3 x11-apps)
 [ -z "$WINDOW_MANAGER" ] || PACKAGES+=("$WINDOW_MANAGER")
 
 # shellcheck source=scripts/form-geometry.sh
@@ -43,6 +50,7 @@ LABEL4_RECT=("${LABEL4_RECT[0]}" "${LABEL4_RECT[1]}" 100 14)
 case "$ROUNDS" in '' | *[!0-9]* | 0) echo "ROUNDS must be a whole number >= 1" >&2; exit 2 ;; esac
 case "$IDLE_SECONDS" in '' | *[!0-9]*) echo "IDLE_SECONDS must be a whole number" >&2; exit 2 ;; esac
 case "$WINDOW_MANAGER" in '' | openbox | fluxbox) ;; *) echo "WINDOW_MANAGER must be openbox or fluxbox" >&2; exit 2 ;; esac
+case "$IDLE_SETTLE$COUNTDOWN_SETTLE" in *[!0-9]*) echo "IDLE_SETTLE and COUNTDOWN_SETTLE must be whole numbers" >&2; exit 2 ;; esac
 
 log() { printf '%s\n' "$*" >&2; }
 # shellcheck source=scripts/debian-packages.sh
@@ -137,12 +145,20 @@ FIRST_PAINT=$TOOLS_DIR/first_paint
 PIXEL_HASH=$TOOLS_DIR/pixel_hash
 
 PROGS=()
-declare -A CMD
+declare -A CMD # a command line, split at spaces when run
 if [ -n "$TEMA12" ]; then PROGS+=(tema12); CMD[tema12]=$TEMA12; fi
-PROGS+=(bare_qt bare_xlib bare_qt_clock)
+# Another build of tema12 (an older commit, say), measured in the same rounds as this one.
+if [ -n "${TEMA12_BEFORE:-}" ]; then
+    [ -x "$TEMA12_BEFORE" ] || { log "TEMA12_BEFORE=$TEMA12_BEFORE is no executable"; exit 2; }
+    PROGS+=(tema12_before); CMD[tema12_before]=$TEMA12_BEFORE
+fi
+PROGS+=(bare_qt bare_xlib bare_qt_clock xclock)
 CMD[bare_qt]=$TOOLS_DIR/bare_qt
 CMD[bare_xlib]=$TOOLS_DIR/bare_xlib
 CMD[bare_qt_clock]=$TOOLS_DIR/bare_qt_clock
+# The classic X digital clock, redrawing its time every second in a window of tema12's size:
+# the reference of the idle ratios.
+CMD[xclock]="xclock -digital -update 1 -geometry 480x480"
 
 # ---------------------------------------------------------------- private environment
 TMP=$(mktemp -d /tmp/tema12-bench.XXXXXX)
@@ -246,9 +262,17 @@ start_countdown() { # wid
     return 1
 }
 
+settle() { # program: waits, from the RSS reading on, until its idle period starts; the windows
+    # without a clock do nothing while they idle and need no wait
+    case $1 in bare_qt | bare_xlib) return 0 ;; esac
+    local rest=$((IDLE_SETTLE - RSS_AT_MS / 1000))
+    [ "$rest" -le 0 ] || nap "$rest"
+}
+
 measure_start() { # round, program, with_idle (0/1)
-    local round=$1 prog=$2 pid wid
-    launch "$prog" --rss-at "$RSS_AT_MS" -- "${CMD[$prog]}"
+    local round=$1 prog=$2 pid wid cmd
+    read -r -a cmd <<<"${CMD[$prog]}"
+    launch "$prog" --rss-at "$RSS_AT_MS" -- "${cmd[@]}"
     if ! wait_line '^ready' 30; then
         log "  $prog: no first frame: $(grep '^error=' "$OUT" || true) $(head -c 300 "$OUT.err")"
         end_group "$LAUNCH_PID"
@@ -262,12 +286,14 @@ measure_start() { # round, program, with_idle (0/1)
         record "$round" "$prog" paint_by "$(field paint_by)"
         record "$round" "$prog" confirm_ms "$(awk -v u="$(field confirm_us)" 'BEGIN { printf "%.2f", u / 1000 }')"
     fi
+    [ "$3" = 1 ] && [ "$IDLE_SECONDS" -gt 0 ] && settle "$prog"
     if [ "$3" = 1 ] && [ "$IDLE_SECONDS" -gt 0 ] && idle_phase "$round" "$prog" "$pid" clock; then
-        if [ "$prog" = tema12 ]; then
+        if [ "${prog%_before}" = tema12 ]; then
             if start_countdown "$wid"; then
+                nap "$COUNTDOWN_SETTLE"
                 idle_phase "$round" "$prog" "$pid" countdown
             else
-                log "  tema12: the countdown did not start (Label4 did not change); no countdown figure"
+                log "  $prog: the countdown did not start (Label4 did not change); no countdown figure"
             fi
         fi
     fi
@@ -276,10 +302,11 @@ measure_start() { # round, program, with_idle (0/1)
 }
 
 measure_instructions() { # round, program
-    local round=$1 prog=$2 cg=$TMP/callgrind.$2.out total
+    local round=$1 prog=$2 cg=$TMP/callgrind.$2.out total cmd
+    read -r -a cmd <<<"${CMD[$prog]}"
     rm -f "$cg"
     launch "$prog" --timeout 300000 --signal-at-paint 2 -- \
-        valgrind --tool=callgrind --callgrind-out-file="$cg" "${CMD[$prog]}"
+        valgrind --tool=callgrind --callgrind-out-file="$cg" "${cmd[@]}"
     if ! wait_line '^exit=' 320; then
         log "  $prog under callgrind: no first frame: $(grep '^error=' "$OUT" || true)"
         end_group "$LAUNCH_PID"

@@ -36,11 +36,6 @@ LocalInstant ReadSystemClock() {
     return LocalTimeAt(now.tv_sec, static_cast<int>(now.tv_nsec / NanosecondsPerMicrosecond));
 }
 
-LocalInstant ReadClock() {
-    const ClockSource& source = InstalledSource();
-    return source ? source() : ReadSystemClock();
-}
-
 // A reading's date part as a 16-bit number; a number that does not fit cannot be a valid date
 // part, so it fails like any other invalid date rather than wrap into a valid one.
 std::uint16_t DatePart(int value) {
@@ -57,7 +52,9 @@ LocalInstant LocalTimeAt(std::int64_t unixSeconds, int microseconds) {
     microseconds = std::clamp(microseconds, 0, MicrosecondsPerSecond - 1);
     const std::time_t t = static_cast<std::time_t>(unixSeconds);
     // The zone is read again each time, so a change of the system's zone shows at the next
-    // reading.
+    // reading. With TZ unset that is one stat of /etc/localtime (the file is read again only
+    // when it changed), about a microsecond once a tick; a watch on /etc, where the zone's link
+    // is replaced rather than written, would wake the program for every change there instead.
     tzset();
     std::tm local{};
     if (localtime_r(&t, &local) == nullptr) {
@@ -78,13 +75,24 @@ void SetClockSource(ClockSource source) {
     InstalledSource() = std::move(source);
 }
 
-TDateTimeValue Today() {
-    const LocalInstant now = ReadClock();
+LocalInstant ReadClock() {
+    const ClockSource& source = InstalledSource();
+    return source ? source() : ReadSystemClock();
+}
+
+TDateTimeValue DateOf(const LocalInstant& now) {
     return BuildDate(DatePart(now.year), DatePart(now.month), DatePart(now.day));
 }
 
+TDateTimeValue Today() {
+    return DateOf(ReadClock());
+}
+
 TDateTimeValue TimeOfDayNow() {
-    const LocalInstant now = ReadClock();
+    return TimeOfDayOf(ReadClock());
+}
+
+TDateTimeValue TimeOfDayOf(const LocalInstant& now) {
     // 64 bits hold the sum for any int fields. An impossible reading (hour 25, a negative
     // second) is wrapped into one day, so the time of day always lies in [0, 1).
     std::int64_t milliseconds = now.hour * MillisecondsPerHour +

@@ -30,6 +30,19 @@ using ClockSource = std::function<LocalInstant()>;
 // Replaces the system clock for tests; an empty function brings the system clock back.
 void SetClockSource(ClockSource source);
 
+// One reading of the clock: the installed source, or the system clock. A caller that needs
+// both the date and the time of the same moment (the clock's tick) reads once and splits the
+// reading, so both agree across midnight and the clock is read once.
+LocalInstant ReadClock();
+
+// A reading's date as whole days, time of day 0; throws EConvertError("Invalid argument to date
+// encode") for a reading that is no valid date.
+TDateTimeValue DateOf(const LocalInstant& reading);
+
+// A reading's time of day as a fraction of a day, with no date part; an impossible reading
+// (hour 25, a negative second) is wrapped into one day.
+TDateTimeValue TimeOfDayOf(const LocalInstant& reading);
+
 // Today's local date as whole days, time of day 0.
 TDateTimeValue Today();
 

@@ -5,8 +5,8 @@
 
 namespace core {
 
-std::string ClockText(const LocaleSettings& settings) {
-    return TimeDisplay(TimeOfDayNow(), settings);
+std::string ClockText(const LocalInstant& reading, const LocaleSettings& settings) {
+    return TimeDisplay(TimeOfDayOf(reading), settings);
 }
 
 } // namespace core

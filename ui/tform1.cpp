@@ -59,9 +59,6 @@ TForm1::TForm1(QWidget* parent)
     Timer1 = new ui::TTimer(this);
     Timer2 = new ui::TTimer(this);
     Timer2->SetEnabled(false);
-    // The calendar moves its today mark at midnight by itself; after the system clock was set,
-    // the clock's tick, which comes anyway, brings the mark along within a second.
-    connect(Timer1, &ui::TTimer::ticked, MonthCalendar1, &ui::TMonthCalendar::refreshToday);
 
     // The system's locale reaches the window's controls from here alone, at start and after a
     // change.
@@ -206,7 +203,12 @@ void TForm1::Button1Click(QObject* /*Sender*/) {
 }
 
 void TForm1::Timer1Timer(QObject* /*Sender*/) {
-    Label2->setCaption(FromUtf8(core::ClockText(localeWatcher_->settings())));
+    // One reading of the clock a tick serves the clock's text and the calendar's today mark.
+    const core::LocalInstant now = core::ReadClock();
+    Label2->setCaption(FromUtf8(core::ClockText(now, localeWatcher_->settings())));
+    // The calendar moves its today mark at midnight by itself; after the system clock was set,
+    // the clock's tick, which comes anyway, brings the mark along within a second.
+    MonthCalendar1->refreshToday(now);
 }
 
 void TForm1::FormCreate(QObject* /*Sender*/) {

@@ -46,6 +46,18 @@ function ratio(p, m, r,    a, b) {
     return a / b
 }
 
+# The ratio of program p's metric m over program q's metric mq in round r; "" when either is
+# missing or q's is too small to divide by.
+function ratio_to(p, m, q, mq, r,    a, b) {
+    if (!((p, m, r) in v) || !((q, mq, r) in v))
+        return ""
+    a = v[p, m, r] + 0
+    b = v[q, mq, r] + 0
+    if (b < floor[mq])
+        return ""
+    return a / b
+}
+
 function verdict(value, limit) {
     if (value == "")
         return "n/a"
@@ -122,6 +134,34 @@ END {
         }
     }
 
+    # Idle CPU against the classic X digital clock, which does the same job once a second.
+    xc = "xclock"
+    if (index(" " progs " ", " " xc " ") != 0) {
+        printf "\nidle CPU over %s's in the same round (the program's and the X server's over their like; with the countdown over xclock's clock)", xc
+        printf "\n%-40s", "program / figure"
+        for (r = 1; r <= rounds; r++)
+            printf " %6s", "r" r
+        printf " %8s\n", "median"
+        split("cpu_clock cpu_clock xcpu_clock xcpu_clock cpu_countdown cpu_clock xcpu_countdown xcpu_clock", xr, " ")
+        for (i = 1; i <= np; i++) {
+            if (prog[i] !~ /^tema12/)
+                continue
+            for (k = 1; k <= 7; k += 2) {
+                m = xr[k]; mq = xr[k + 1]
+                printf "%-40s", prog[i] " " label[m]
+                list = ""
+                for (r = 1; r <= rounds; r++) {
+                    x = ratio_to(prog[i], m, xc, mq, r)
+                    printf " %6s", x == "" ? "n/a" : fmt(x, 2)
+                    if (x != "")
+                        list = list " " x
+                }
+                xmed[prog[i], m] = list == "" ? "" : median(list)
+                printf " %8s\n", list == "" ? "n/a" : fmt(xmed[prog[i], m], 2)
+            }
+        }
+    }
+
     p = "tema12"
     if (index(" " progs " ", " " p " ") == 0) {
         printf "\nSUMMARY: tema12 was not measured (it did not build)\n"
@@ -138,6 +178,18 @@ END {
         clock == "" ? "n/a" : fmt(clock, 1), verdict(clock, 20), \
         xclock == "" ? "n/a" : fmt(xclock, 1), verdict(xclock, 5), \
         cd == "" ? "n/a" : fmt(cd, 1), verdict(cd, 30)
+    for (i = 1; i <= np; i++) {
+        p = prog[i]
+        if (p !~ /^tema12/ || index(" " progs " ", " " xc " ") == 0)
+            continue
+        xs = values[p, "xcpu_clock"] == "" ? "" : median(values[p, "xcpu_clock"])
+        printf "XCLOCK %s (medians of the round-by-round ratios to xclock): idle clock %sx (<=1.2 %s) | with countdown %sx (<=2.4 %s) | X server with the clock %s ms/min, %sx xclock's\n", \
+            p, \
+            xmed[p, "cpu_clock"] == "" ? "n/a" : fmt(xmed[p, "cpu_clock"], 2), verdict(xmed[p, "cpu_clock"], 1.2), \
+            xmed[p, "cpu_countdown"] == "" ? "n/a" : fmt(xmed[p, "cpu_countdown"], 2), verdict(xmed[p, "cpu_countdown"], 2.4), \
+            xs == "" ? "n/a" : fmt(xs, 2), \
+            xmed[p, "xcpu_clock"] == "" ? "n/a" : fmt(xmed[p, "xcpu_clock"], 2)
+    }
     f = "bare_qt_clock"
     if (index(" " progs " ", " " f " ") != 0 && values[f, "cpu_clock"] != "")
         printf "FLOOR %s (a bare Qt window that rewrites one label every second, medians): idle %s ms/min, X server %s ms/min\n", \

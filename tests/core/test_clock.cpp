@@ -88,4 +88,13 @@ TEST(LocalTimeAt, GivesEveryInstantItsOwnReading) {
     }
 }
 
+// A change of the time zone shows at the next reading, with nothing else told of it: each
+// reading reads the zone again (tzset), as a clock tick after the system's zone was changed.
+TEST(LocalTimeAt, ReadsTheZoneAgainEachTime) {
+    const TimeZone utc("UTC");
+    EXPECT_EQ(core::LocalTimeAt(0, 0).hour, 0);
+    setenv("TZ", "JST-9", 1); // no tzset here: the reading must do it
+    EXPECT_EQ(core::LocalTimeAt(0, 0).hour, 9);
+}
+
 } // namespace

@@ -9,13 +9,15 @@ namespace {
 
 using namespace samples;
 
-// The clock's text is the pinned reading in the settings it is handed, milliseconds cut off.
+// The clock's text is the reading it is handed in the settings it is handed, milliseconds cut
+// off.
 TEST(ClockText, ShowsTheReadingInTheGivenSettings) {
     const ScopedClock clock({2014, 1, 28, 13, 4, 5, 999});
-    EXPECT_EQ(core::ClockText(TwentyFourHour()), "13:04:05");
-    EXPECT_EQ(core::ClockText(DotSeparator()), "13.04.05");
-    EXPECT_EQ(core::ClockText(AmPmAfter()), "1:04:05 PM");
-    EXPECT_EQ(core::ClockText(KoreanBefore()), "오후 1:04:05");
+    const core::LocalInstant reading = core::ReadClock();
+    EXPECT_EQ(core::ClockText(reading, TwentyFourHour()), "13:04:05");
+    EXPECT_EQ(core::ClockText(reading, DotSeparator()), "13.04.05");
+    EXPECT_EQ(core::ClockText(reading, AmPmAfter()), "1:04:05 PM");
+    EXPECT_EQ(core::ClockText(reading, KoreanBefore()), "오후 1:04:05");
 }
 
 } // namespace

@@ -249,7 +249,7 @@ class DesktopSession:
             if self.want_window_manager:
                 self._start_window_manager()
             if self.want_accessibility:
-                self._start_accessibility_bus()
+                self.start_accessibility_bus()
         except BaseException:
             self.__exit__(None, None, None)
             raise
@@ -431,12 +431,15 @@ class DesktopSession:
             return None
         return self.window_title(self.x.create_resource_object("window", check[0]))
 
-    def _start_accessibility_bus(self):
+    def start_accessibility_bus(self):
+        """Starts the accessibility bus, enabled (at start with accessibility=True, or later as
+        a screen reader started after the program brings it)."""
         launcher = "/usr/libexec/at-spi-bus-launcher"
         if not os.access(launcher, os.X_OK):
             raise SessionError("at-spi-bus-launcher is not installed (Debian package "
                                "at-spi2-core): no accessibility bus")
-        process = self.spawn([launcher, "--launch-immediately"])
+        # Enabled as it registers: a Qt program already running looks at the bus once, then.
+        process = self.spawn([launcher, "--launch-immediately", "--a11y=1"])
         wait_while_running(process, "the accessibility bus did not answer",
                            self.accessibility_bus_address, SERVER_START_SECONDS,
                            self.log_path("at-spi-bus-launcher"))
@@ -769,6 +772,41 @@ class FakeClock:
     def environment(self):
         return {"LD_PRELOAD": LIBFAKETIME, "FAKETIME_TIMESTAMP_FILE": self.path,
                 "FAKETIME_NO_CACHE": "1", "FAKETIME_DONT_FAKE_MONOTONIC": "1"}
+
+
+class StoppedClock(FakeClock):
+    """The program's wall clock standing still at a local time of one day ("2026-12-25",
+    "12:58:48") that the test moves with set(text); Qt's timers keep to the real monotonic clock,
+    so the clock's label still ticks and shows each time the test sets."""
+
+    def __init__(self, session, day, text):
+        self.day = day
+        super().__init__(session, text)
+
+    def set(self, text):
+        self.seconds_ahead = 0
+        temporary = self.path + ".new"
+        with open(temporary, "w") as f:
+            f.write(f"{self.day} {text}\n")  # no "@": a time that stands
+        os.replace(temporary, self.path)
+
+    def walk(self, session, window, area, texts):
+        """Sets the clock to each text in turn, each once the area of the window (left, top,
+        width, height in the client area) changed after the one before, as the clock's label
+        does at its next tick; the area's pictures by text."""
+        def picture():
+            return session.window_picture(window).area(*area)
+        shown = wait_until_steady(picture, 10, "the window did not settle", every=0.3)
+        pictures = {}
+        for text in texts:
+            self.set(text)
+
+            def changed(before=shown):
+                now = picture()
+                return now if now != before else None
+            shown = pictures[text] = wait_until(changed, 5, f"the window did not show {text}",
+                                                every=0.05)
+        return pictures
 
 
 class Picture:

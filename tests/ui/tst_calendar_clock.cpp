@@ -49,6 +49,7 @@ private slots:
     void cleanup();
 
     void clockShowsTimeAfterItsFirstTick();
+    void tickReadsTheClockOnce();
     void stepsMoveTheCalendar_data();
     void stepsMoveTheCalendar();
     void stepDropsAPickedDay();
@@ -97,6 +98,27 @@ void TstCalendarClock::clockShowsTimeAfterItsFirstTick() {
     now().minute = 31;
     form()->Timer1->tick();
     QCOMPARE(form()->Label2->text(), ExpectedClockText({"09:31:00", "9:31:00 AM", "9.31.00"}));
+}
+
+// The clock's text and the calendar's today mark come from one reading a tick, which therefore
+// agree: a tick at the last instant of a day shows its time and leaves the mark on that day.
+void TstCalendarClock::tickReadsTheClockOnce() {
+    start({2014, 1, 28, 23, 59, 59, 999});
+    int readings = 0;
+    core::LocalInstant reading = now();
+    core::SetClockSource([&] {
+        const core::LocalInstant given = reading;
+        // A second reading within the tick would already be on the next day.
+        reading = {2014, 1, 29, 0, 0, 0, 0};
+        ++readings;
+        return given;
+    });
+    form()->Timer1->tick();
+    QCOMPARE(readings, 1);
+    QCOMPARE(form()->Label2->text(), ui::FromUtf8(core::TimeDisplay(86399.0 / 86400)));
+    QCoreApplication::processEvents();
+    QCOMPARE(form()->MonthCalendar1->todayShown(), QDate(2014, 1, 28));
+    core::SetClockSource([] { return core::LocalInstant{2014, 1, 29, 0, 0, 0, 0}; }); // no locals
 }
 
 void TstCalendarClock::stepsMoveTheCalendar_data() {

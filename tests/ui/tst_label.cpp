@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QScreen>
 #include <QtTest>
 
 namespace {
@@ -17,6 +18,34 @@ QFont WindowFontAt(int pixels, bool bold) {
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;
+}
+
+// A window with one label at the clock's place, in yellow, its caption set as the clock's is.
+struct ClockWindow {
+    explicit ClockWindow(bool copies) {
+        QPalette yellow = window.palette();
+        yellow.setColor(QPalette::Window, Qt::yellow);
+        window.setPalette(yellow);
+        window.setFont(WindowFontAt(11, false));
+        window.resize(200, 60);
+        label = new ui::TLabel(&window);
+        label->move(146, 23);
+        label->setCopiesEnabled(copies);
+        label->setCaption(QStringLiteral("Time"));
+    }
+    // What the window shows, as the platform has it: the backing store's pixels after a flush.
+    QImage shown() const {
+        return window.screen()
+            ->grabWindow(window.winId())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+    QWidget window;
+    ui::TLabel* label = nullptr;
+};
+
+QString ClockAt(int seconds) {
+    return QTime(0, 0).addSecs(seconds).toString(QStringLiteral("hh:mm:ss"));
 }
 
 } // namespace
@@ -29,6 +58,8 @@ private slots:
     void generalTextTakesQLabelsPath_data();
     void generalTextTakesQLabelsPath();
     void followsItsCaption();
+    void copiedCaptionsShowWhatRepaintsShow();
+    void copiesStopWhereTheyCannotBeSure();
 };
 
 void TstLabel::plainLineMatchesQLabel_data() {
@@ -108,6 +139,74 @@ void TstLabel::followsItsCaption() {
     QCOMPARE(label->pos(), QPoint(10, 20));
     label->setEnabled(false);
     QVERIFY(!label->isPlainLine()); // a disabled caption is drawn as the style draws it
+}
+
+// Seconds, tens of seconds, a minute and an hour change, each seen twice so that the second
+// time can be a copy: every picture of the copying label is the one the repainting label shows.
+void TstLabel::copiedCaptionsShowWhatRepaintsShow() {
+    ClockWindow copying(true), repainting(false);
+    for (ClockWindow* w : {&copying, &repainting}) {
+        w->window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w->window));
+    }
+    const int start = 12 * 3600 + 58 * 60 + 48;
+    QList<int> ticks;
+    for (int s = start; s < start + 25; ++s)
+        ticks << s;
+    for (int s = 12 * 3600 + 59 * 60 + 48; s < 13 * 3600 + 15; ++s)
+        ticks << s;
+    for (int s = 13 * 3600 + 59 * 60 + 55; s < 14 * 3600 + 5; ++s)
+        ticks << s;
+    for (const int s : ticks) {
+        for (ClockWindow* w : {&copying, &repainting})
+            w->label->setCaption(ClockAt(s));
+        QCoreApplication::processEvents();
+        QCOMPARE(copying.label->text(), ClockAt(s));
+        QCOMPARE(copying.label->size(), repainting.label->size());
+        const QImage shown = copying.shown();
+        QVERIFY2(shown == repainting.shown(), qPrintable(ClockAt(s)));
+    }
+    QCOMPARE(repainting.label->copiedCaptions(), 0);
+    // The seconds' digits from the second ten on, the tens from the second minute on.
+    QVERIFY2(copying.label->copiedCaptions() > ticks.size() / 2,
+             qPrintable(QString::number(copying.label->copiedCaptions())));
+}
+
+// Hidden, covered by a sibling, in another colour: a repaint, never a stale copy.
+void TstLabel::copiesStopWhereTheyCannotBeSure() {
+    ClockWindow w(true);
+    w.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    const auto tick = [&](int s) {
+        w.label->setCaption(ClockAt(s));
+        QCoreApplication::processEvents();
+    };
+    for (int s = 0; s < 25; ++s)
+        tick(s);
+    const int warm = w.label->copiedCaptions();
+    tick(25);
+    QCOMPARE(w.label->copiedCaptions(), warm + 1);
+
+    auto* cover = new QWidget(&w.window);
+    cover->setGeometry(w.label->geometry().adjusted(4, 0, 0, 0));
+    cover->show();
+    tick(26);
+    QCOMPARE(w.label->copiedCaptions(), warm + 1);
+    delete cover;
+
+    QPalette blue = w.window.palette();
+    blue.setColor(QPalette::Window, QColor(166, 202, 240));
+    w.window.setPalette(blue);
+    tick(27);
+    QCoreApplication::processEvents();
+    QCOMPARE(w.label->copiedCaptions(), warm + 1);
+    QCOMPARE(w.shown().pixelColor(w.label->geometry().topRight() - QPoint(1, 0)),
+             QColor(166, 202, 240));
+
+    w.label->hide();
+    tick(35);
+    QCOMPARE(w.label->copiedCaptions(), warm + 1);
+    QCOMPARE(w.label->text(), ClockAt(35));
 }
 
 TEMA12_TEST_MAIN(TstLabel)

@@ -1,6 +1,9 @@
 #include "ui/controls/label.h"
 
+#include "ui/controls/window_pixels.h"
+
 #include <QEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyleOption>
 #include <QtMath>
@@ -21,33 +24,218 @@ bool NeedsGeneralLayout(QChar c) {
            c == QChar::ParagraphSeparator || direction == QChar::DirR || direction == QChar::DirAL;
 }
 
+bool IsPlainLineText(const QString& text) {
+    return std::none_of(text.cbegin(), text.cend(), NeedsGeneralLayout);
+}
+
+// The index of the first character where two texts differ.
+int FirstDifference(const QString& a, const QString& b) {
+    const auto common = std::min(a.size(), b.size());
+    qsizetype i = 0;
+    while (i < common && a.at(i) == b.at(i))
+        ++i;
+    return int(i);
+}
+
+// The layout of a line from its character split on, relative to that character's start.
+CaptionLine EndOf(const CaptionLine& line, int split) {
+    const auto from = std::size_t(split);
+    const qreal left = line.starts[from];
+    CaptionLine end;
+    for (std::size_t i = from; i < line.starts.size(); ++i)
+        end.starts.push_back(line.starts[i] - left);
+    for (std::size_t i = from; i < line.inkRights.size(); ++i) {
+        end.inkLefts.push_back(line.inkLefts[i] - left);
+        end.inkRights.push_back(line.inkRights[i] - left);
+    }
+    return end;
+}
+
 } // namespace
 
 TLabel::TLabel(QWidget* parent)
     : QLabel(parent) {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Opaque in its parent's colour: a new caption repaints the label alone, not the group
-    // behind it.
+    // behind it, and the pixels of its text do not depend on what lies behind it.
     setAutoFillBackground(true);
+    QAccessible::installActivationObserver(this);
+}
+
+TLabel::~TLabel() {
+    QAccessible::removeActivationObserver(this);
 }
 
 void TLabel::setCaption(const QString& caption) {
-    if (caption == text())
+    const QString shown = text();
+    if (caption == shown)
         return;
-    setText(caption);
+    const int split = FirstDifference(shown, caption);
+    if (showByCopy(caption, split))
+        return;
+    // The repaint, as QLabel does it; it keeps the end from the first changed character on.
+    splitToKeep_ = split;
+    if (behind_ && QLabel::text() == caption) {
+        behind_ = false;
+        update();
+    } else {
+        behind_ = false;
+        setText(caption);
+    }
     fitToText();
 }
 
-bool TLabel::isPlainLine() const {
-    if (wordWrap() || !isEnabled() || textFormat() == Qt::RichText || isRightToLeft() ||
-        alignment() != (Qt::AlignLeft | Qt::AlignTop) || margin() != 0 || indent() > 0 ||
-        frameWidth() != 0 || !pixmap().isNull())
+// A copy shows what a repaint would only where all of this holds: the label draws a plain line
+// on an opaque solid background, its window takes copies (window_pixels.h), the new caption
+// keeps the label's width and differs from the shown one from a character whose pen position
+// the kept layout gives, an end of that text at that position was kept, and no ink of the
+// unchanged start reaches into the copied rectangle, nor any of the old end out of it. While an
+// assistive technology is active, every caption goes through QLabel::setText and its repaint,
+// so what it reads and what it sees never part. A repaint of the label still pending (posted by
+// something else) is harmless: it paints text(), the caption just copied, over the same pixels.
+bool TLabel::showByCopy(const QString& caption, int split) {
+    if (!copies_ || !tails_ || !line_ || QAccessible::isActive())
         return false;
     const QString shown = text();
-    return std::none_of(shown.cbegin(), shown.cend(), NeedsGeneralLayout);
+    // The shown text was a plain line when its layout was measured; its look still is one.
+    if (lineText_ != shown || split <= 0 || split >= caption.size() || !hasPlainLineLook() ||
+        !IsPlainLineText(caption) || !CanCopyIntoWindow(this))
+        return false;
+    // The pen position of the first changed character, moved by the change of its pair's
+    // kerning with the unchanged character before it.
+    const QChar before = caption.at(split - 1);
+    const qreal left = line_->starts[std::size_t(split)] +
+                       tails_->kerning(before, caption.at(split)) -
+                       tails_->kerning(before, split < shown.size() ? shown.at(split) : QChar());
+    const CaptionTail* tail = tails_->find(QStringView(caption).mid(split), left);
+    if (!tail || qCeil(left + tail->line.starts.back()) != width() ||
+        !CaptionTails::near(left, qRound(left)) ||
+        CaptionTails::inkEnd(*line_, split) > left + 1.0 / 64)
+        return false;
+    if (std::any_of(line_->inkLefts.cbegin() + split, line_->inkLefts.cend(),
+                    [left](qreal ink) { return ink < left - 1.0 / 64; }))
+        return false;
+    const QRect end(qRound(left), 0, width() - qRound(left), height());
+    if (!CopyIntoWindow(this, end, tail->pixels))
+        return false;
+
+    // The new layout: the unchanged start and the kept end's.
+    line_->starts.resize(std::size_t(split));
+    line_->inkLefts.resize(std::size_t(split));
+    line_->inkRights.resize(std::size_t(split));
+    for (qreal start : tail->line.starts)
+        line_->starts.push_back(left + start);
+    for (std::size_t i = 0; i < tail->line.inkRights.size(); ++i) {
+        line_->inkLefts.push_back(left + tail->line.inkLefts[i]);
+        line_->inkRights.push_back(left + tail->line.inkRights[i]);
+    }
+    lineText_ = caption;
+    // No QLabel::setText: it would post a repaint and a layout request to the group. QLabel's
+    // text catches up when an assistive technology becomes active or QLabel needs it.
+    caption_ = caption;
+    behind_ = true;
+    ++copied_;
+    return true;
+}
+
+// Called at the end of a plain-line paint: where the painter painted the whole label into the
+// window's backing store, the pixels it left there for the caption's end are what any later
+// repaint of that end paints, until the label's look changes.
+void TLabel::keepPaintedTails(const QPainter& painter, const QRegion& painted) {
+    // Only a label whose caption changes at its end: the window's other captions are set once,
+    // and measuring them would only cost the first frame.
+    if (!copies_ || splitToKeep_ <= 0 || !(QRegion(rect()) - painted).isEmpty() ||
+        !CanCopyIntoWindow(this) || palette().brush(backgroundRole()).style() != Qt::SolidPattern)
+        return;
+    const QString shown = text();
+    if (!tails_)
+        tails_ = std::make_unique<CaptionTails>(font());
+    if (!line_ || lineText_ != shown) {
+        line_ = tails_->measure(shown);
+        lineText_ = shown;
+    }
+    if (!line_ || qCeil(line_->starts.back()) != width())
+        return;
+    // The end from where the caption changed last, and its last character: the seconds' digit.
+    for (const int split : {splitToKeep_, int(shown.size()) - 1}) {
+        if (!CaptionTails::splitsCleanly(*line_, split))
+            continue;
+        const qreal left = line_->starts[std::size_t(split)];
+        if (!CaptionTails::near(left, qRound(left)) ||
+            tails_->find(QStringView(shown).mid(split), left))
+            continue;
+        QImage pixels =
+            PaintedPixels(this, painter, QRect(qRound(left), 0, width() - qRound(left), height()));
+        if (pixels.isNull())
+            return;
+        tails_->keep({shown.mid(split), left, std::move(pixels), EndOf(*line_, split)});
+    }
+}
+
+void TLabel::catchUp() {
+    if (!behind_)
+        return;
+    behind_ = false;
+    // The same text as shown: QLabel's repaint gives the same pixels.
+    setText(caption_);
+}
+
+void TLabel::dropKept() {
+    if (tails_)
+        tails_->clear();
+}
+
+void TLabel::setCopiesEnabled(bool enabled) {
+    copies_ = enabled;
+    if (!enabled)
+        dropKept();
+}
+
+void TLabel::accessibilityActiveChanged(bool active) {
+    if (active)
+        catchUp();
+}
+
+bool TLabel::hasPlainLineLook() const {
+    return !wordWrap() && isEnabled() && textFormat() != Qt::RichText && !isRightToLeft() &&
+           alignment() == (Qt::AlignLeft | Qt::AlignTop) && margin() == 0 && indent() <= 0 &&
+           frameWidth() == 0 && pixmap().isNull();
+}
+
+bool TLabel::isPlainLine() const {
+    return hasPlainLineLook() && IsPlainLineText(text());
+}
+
+QSize TLabel::sizeHint() const {
+    // QLabel measures its own copy of the text.
+    const_cast<TLabel*>(this)->catchUp();
+    return QLabel::sizeHint();
+}
+
+bool TLabel::event(QEvent* event) {
+    if (event->type() == QEvent::Resize)
+        dropKept();
+    return QLabel::event(event);
 }
 
 void TLabel::changeEvent(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::FontChange:
+        tails_.reset(); // measured in the old font
+        line_.reset();
+        break;
+    case QEvent::PaletteChange:
+    case QEvent::StyleChange:
+    case QEvent::EnabledChange:
+    case QEvent::ActivationChange:
+    case QEvent::LayoutDirectionChange:
+    case QEvent::ParentChange:
+        dropKept();
+        break;
+    default:
+        break;
+    }
+    catchUp();
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         fitToText();
@@ -55,6 +243,7 @@ void TLabel::changeEvent(QEvent* event) {
 
 void TLabel::paintEvent(QPaintEvent* event) {
     if (!isPlainLine()) {
+        catchUp();
         QLabel::paintEvent(event);
         return;
     }
@@ -66,6 +255,7 @@ void TLabel::paintEvent(QPaintEvent* event) {
     painter.setPen(QPen(option.palette.brush(foregroundRole()), painter.pen().widthF()));
     const QRect area = contentsRect();
     painter.drawText(QPointF(area.left(), area.top() + QFontMetricsF(font()).ascent()), text());
+    keepPaintedTails(painter, event->region());
 }
 
 void TLabel::fitToText() {

@@ -6,30 +6,76 @@
 // A caption that is one plain line (the clock and the countdown, rewritten every second) is
 // measured and drawn as a single run of glyphs, the same pixels QLabel draws, without its
 // general text layout for several lines, tabs and mnemonics.
+//
+// Such a caption that keeps its width and differs from the one shown only in its end (a
+// second's digit) is shown without a repaint where that is sure to give the same pixels: the
+// pixels its own repaint left for that end the last time it showed it are copied into the
+// window and that rectangle alone is flushed (caption_tails.h, window_pixels.h). The text is
+// then set without a posted repaint, and without QLabel::setText while no assistive technology
+// is active; QLabel's text catches up when one becomes active and before QLabel paints or
+// measures it. Anything that could change the pixels (palette, font, style, size, the window's
+// activation) drops what was kept, and every case it cannot be sure of repaints as QLabel does.
 
+#include "ui/controls/caption_tails.h"
+
+#include <QAccessible>
 #include <QLabel>
+
+#include <memory>
+#include <optional>
 
 namespace ui {
 
-class TLabel : public QLabel {
+class TLabel : public QLabel, private QAccessible::ActivationObserver {
     Q_OBJECT
     Q_PROPERTY(QString caption READ caption WRITE setCaption)
 public:
     explicit TLabel(QWidget* parent = nullptr);
+    ~TLabel() override;
 
     QString caption() const { return text(); }
     void setCaption(const QString& caption);
+    // The text shown. QLabel::text() is not virtual and lags behind while captions are copied
+    // with no assistive technology active: through a TLabel, this one is always the shown text.
+    QString text() const { return behind_ ? caption_ : QLabel::text(); }
 
     // Whether the caption takes the single-run path: one line of plain text, no mnemonic, left
     // to right, at the top left of a label without frame, margin or indent.
     bool isPlainLine() const;
 
+    // For tests: captions shown by a copy of kept pixels since the label was made, and a switch
+    // that turns the copies off (every caption then repaints).
+    int copiedCaptions() const { return copied_; }
+    void setCopiesEnabled(bool enabled);
+
+    QSize sizeHint() const override;
+
 protected:
+    bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // isPlainLine() but for the text: the label's settings allow a single run.
+    bool hasPlainLineLook() const;
+    void accessibilityActiveChanged(bool active) override;
+    bool showByCopy(const QString& caption, int split);
+    void keepPaintedTails(const QPainter& painter, const QRegion& painted);
+    void setQLabelTextQuietly(const QString& text);
+    void catchUp();
+    void dropKept();
     void fitToText();
+
+    QString caption_; // the text shown while QLabel's lags behind
+    mutable bool behind_ = false;
+    bool copies_ = true;
+    int copied_ = 0;
+    // The split of the caption that the next repaint keeps the end from: where the caption
+    // last changed, counting from the first character that differs.
+    int splitToKeep_ = -1;
+    std::unique_ptr<CaptionTails> tails_;
+    std::optional<CaptionLine> line_; // the layout of the text shown, once a repaint measured it
+    QString lineText_;                // the text line_ is the layout of
 };
 
 } // namespace ui

@@ -33,10 +33,19 @@ constexpr QRgb TodayMarkRgb = 0xc81010;
 
 const char* const RefusedDateMessage = "Failed to set calendar date or time";
 
+// The day of a reading of the program's clock; no mark when the reading is no valid date.
+QDate DayOf(const core::LocalInstant& now) noexcept {
+    try {
+        return DateOf(core::DateOf(now));
+    } catch (...) {
+        return {};
+    }
+}
+
 // Today from the program's clock, which tests can set; no mark when the clock cannot say.
 QDate Today() noexcept {
     try {
-        return DateOf(core::Today());
+        return DayOf(core::ReadClock());
     } catch (...) {
         return {};
     }
@@ -274,7 +283,11 @@ void TMonthCalendar::stopRepeat() {
 }
 
 void TMonthCalendar::refreshToday() {
-    if (today_.isValid() && Today() != today_)
+    refreshToday(core::ReadClock());
+}
+
+void TMonthCalendar::refreshToday(const core::LocalInstant& now) {
+    if (today_.isValid() && DayOf(now) != today_)
         update(); // the picture reads the clock and moves the mark
 }
 

@@ -10,6 +10,7 @@
 // a click has given the calendar the focus. Today's mark and footer move at midnight on their
 // own, and after a change of the system clock at the next refreshToday().
 
+#include "core/clock.h"
 #include "core/date_time.h"
 #include "ui/controls/window_block_watch.h"
 
@@ -60,6 +61,9 @@ public:
     // Repaints when the clock's today is no longer the day shown (the system clock was set);
     // costs one reading of the clock otherwise, and no repaint.
     void refreshToday();
+    // The same with a reading of the clock already made (the clock's tick reads it once for its
+    // text and for this).
+    void refreshToday(const core::LocalInstant& now);
 
     // How long an arrow held down waits before it turns the page again, and how often it turns
     // it after that, in milliseconds.
