@@ -115,7 +115,7 @@ void TstCalendarClock::tickReadsTheClockOnce() {
     });
     form()->Timer1->tick();
     QCOMPARE(readings, 1);
-    QCOMPARE(form()->Label2->text(), ui::FromUtf8(core::TimeDisplay(86399.0 / 86400)));
+    QCOMPARE(form()->Label2->text(), ExpectedClockText({"23:59:59", "11:59:59 PM", "23.59.59"}));
     QCoreApplication::processEvents();
     QCOMPARE(form()->MonthCalendar1->todayShown(), QDate(2014, 1, 28));
     core::SetClockSource([] { return core::LocalInstant{2014, 1, 29, 0, 0, 0, 0}; }); // no locals
