@@ -76,8 +76,12 @@ class ShellToolsTest(unittest.TestCase):
             self.assertEqual(authority, os.path.join(directory, "xauthority"))
             self.assertIn("dimensions: 640 480\n", output)
             self.assertNotIn("answered without the cookie", output)
-            self.assertFalse(os.path.exists(f"/tmp/.X11-unix/X{display[1:]}"),
-                             "the server's socket outlived it")
+            # Ended: the display no longer answers with this server's cookie. (Its number may
+            # already serve another test's server, which has a cookie of its own.)
+            answer = subprocess.run(["bash", "-c", SCREEN_SIZE], capture_output=True, text=True,
+                                    timeout=60,
+                                    env=dict(os.environ, DISPLAY=display, XAUTHORITY=authority))
+            self.assertNotEqual(answer.returncode, 0, "the server outlived the script")
 
             status, output, error = bash(f"""
                 start_private_xvfb {directory} no-such-screen; echo "status $? pid '$xvfb_pid'"
