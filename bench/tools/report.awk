@@ -36,14 +36,8 @@ function cell(p, m, digits,    l) {
 
 # The ratio of one round, or "" when either side is missing or the reference is too small to
 # divide by (idle CPU of a window that does nothing).
-function ratio(p, m, r,    a, b) {
-    if (!((p, m, r) in v) || !((ref, m, r) in v))
-        return ""
-    a = v[p, m, r] + 0
-    b = v[ref, m, r] + 0
-    if (b < floor[m])
-        return ""
-    return a / b
+function ratio(p, m, r) {
+    return ratio_to(p, m, ref, m, r)
 }
 
 # The ratio of program p's metric m over program q's metric mq in round r; "" when either is

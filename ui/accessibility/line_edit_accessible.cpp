@@ -19,7 +19,7 @@ namespace {
 constexpr int TextMargin = 2;
 
 class AccessibleLineEdit : public QAccessibleWidget,
-                           public QAccessibleTextInterface,
+                           public BoundedTextInterface,
                            public QAccessibleEditableTextInterface {
 public:
     AccessibleLineEdit(QWidget* field, bool editableByRequest)
@@ -96,25 +96,6 @@ public:
             edit->setCursorPosition(
                 static_cast<int>(std::clamp<qint64>(position, 0, characterCount())));
     }
-    QString text(int start, int end) const override {
-        const QString content = shown();
-        const TextSegment range = ClampedRange(start, end, content.size());
-        return content.mid(range.start, range.end - range.start);
-    }
-    int characterCount() const override { return static_cast<int>(shown().size()); }
-
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType kind, int* start,
-                         int* end) const override {
-        return SegmentText(shown(), offset, kind, SegmentPlace::At, start, end);
-    }
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType kind, int* start,
-                             int* end) const override {
-        return SegmentText(shown(), offset, kind, SegmentPlace::Before, start, end);
-    }
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType kind, int* start,
-                            int* end) const override {
-        return SegmentText(shown(), offset, kind, SegmentPlace::After, start, end);
-    }
 
     QRect characterRect(int offset) const override {
         const QLineEdit* edit = field();
@@ -165,6 +146,7 @@ public:
     }
 
 private:
+    QString content() const override { return shown(); }
     QString shown() const {
         const QLineEdit* edit = field();
         return edit ? edit->displayText() : QString();

@@ -197,7 +197,7 @@ private:
 // date in the locale's long format. Its parts are made when they are first asked for.
 class AccessibleMonthCalendar : public QAccessibleWidget,
                                 public QAccessibleTableInterface,
-                                public QAccessibleTextInterface {
+                                public BoundedTextInterface {
 public:
     explicit AccessibleMonthCalendar(QWidget* calendar);
     ~AccessibleMonthCalendar() override {
@@ -265,24 +265,6 @@ public:
     void setSelection(int /*index*/, int /*start*/, int /*end*/) override {}
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int /*position*/) override {}
-    QString text(int start, int end) const override {
-        const QString content = dateText();
-        const TextSegment range = ClampedRange(start, end, content.size());
-        return content.mid(range.start, range.end - range.start);
-    }
-    int characterCount() const override { return static_cast<int>(dateText().size()); }
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType kind, int* start,
-                         int* end) const override {
-        return SegmentText(dateText(), offset, kind, SegmentPlace::At, start, end);
-    }
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType kind, int* start,
-                             int* end) const override {
-        return SegmentText(dateText(), offset, kind, SegmentPlace::Before, start, end);
-    }
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType kind, int* start,
-                            int* end) const override {
-        return SegmentText(dateText(), offset, kind, SegmentPlace::After, start, end);
-    }
     QRect characterRect(int /*offset*/) const override { return {}; }
     int offsetAtPoint(const QPoint& /*point*/) const override { return -1; }
     void scrollToSubstring(int /*start*/, int /*end*/) override {}
@@ -299,6 +281,7 @@ public:
     void focusTaken();
 
 private:
+    QString content() const override { return dateText(); }
     QString dateText() const {
         const TMonthCalendar* widget = calendar();
         return widget ? widget->selectedDateText() : QString();

@@ -101,4 +101,29 @@ TextSegment ClampedRange(qint64 start, qint64 end, qint64 length) {
     return {static_cast<int>(from), static_cast<int>(to)};
 }
 
+QString BoundedTextInterface::text(int start, int end) const {
+    const QString shown = content();
+    const TextSegment range = ClampedRange(start, end, shown.size());
+    return shown.mid(range.start, range.end - range.start);
+}
+
+int BoundedTextInterface::characterCount() const {
+    return static_cast<int>(content().size());
+}
+
+QString BoundedTextInterface::textAtOffset(int offset, QAccessible::TextBoundaryType kind,
+                                           int* start, int* end) const {
+    return SegmentText(content(), offset, kind, SegmentPlace::At, start, end);
+}
+
+QString BoundedTextInterface::textBeforeOffset(int offset, QAccessible::TextBoundaryType kind,
+                                               int* start, int* end) const {
+    return SegmentText(content(), offset, kind, SegmentPlace::Before, start, end);
+}
+
+QString BoundedTextInterface::textAfterOffset(int offset, QAccessible::TextBoundaryType kind,
+                                              int* start, int* end) const {
+    return SegmentText(content(), offset, kind, SegmentPlace::After, start, end);
+}
+
 } // namespace ui::accessibility

@@ -32,4 +32,21 @@ QString SegmentText(const QString& text, qint64 offset, QAccessible::TextBoundar
 // [start, end) held within [0, length] in 64-bit arithmetic; end -1 stands for the end.
 TextSegment ClampedRange(qint64 start, qint64 end, qint64 length);
 
+// The reads of a text interface by range and by offset, answered with the bounded pieces above
+// over the text the object shows, content().
+class BoundedTextInterface : public QAccessibleTextInterface {
+public:
+    QString text(int start, int end) const override;
+    int characterCount() const override;
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType kind, int* start,
+                         int* end) const override;
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType kind, int* start,
+                             int* end) const override;
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType kind, int* start,
+                            int* end) const override;
+
+protected:
+    virtual QString content() const = 0;
+};
+
 } // namespace ui::accessibility
