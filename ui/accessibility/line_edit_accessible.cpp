@@ -22,6 +22,8 @@ class AccessibleLineEdit : public QAccessibleWidget,
                            public BoundedTextInterface,
                            public QAccessibleEditableTextInterface {
 public:
+    // The text by range, beside the interface's text by kind below.
+    using BoundedTextInterface::text;
     AccessibleLineEdit(QWidget* field, bool editableByRequest)
         : QAccessibleWidget(field, QAccessible::EditableText)
         , editableByRequest_(editableByRequest) {}

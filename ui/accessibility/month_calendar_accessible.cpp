@@ -199,6 +199,8 @@ class AccessibleMonthCalendar : public QAccessibleWidget,
                                 public QAccessibleTableInterface,
                                 public BoundedTextInterface {
 public:
+    // The text by range, beside the interface's text by kind below.
+    using BoundedTextInterface::text;
     explicit AccessibleMonthCalendar(QWidget* calendar);
     ~AccessibleMonthCalendar() override {
         for (const QAccessible::Id id : ids_)
