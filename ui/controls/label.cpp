@@ -75,13 +75,12 @@ void TLabel::setCaption(const QString& caption) {
         return;
     // The repaint, as QLabel does it; it keeps the end from the first changed character on.
     splitToKeep_ = split;
-    if (behind_ && QLabel::text() == caption) {
-        behind_ = false;
+    behind_ = false;
+    // QLabel may still hold this very caption, from before the copies it lags behind.
+    if (QLabel::text() == caption)
         update();
-    } else {
-        behind_ = false;
+    else
         setText(caption);
-    }
     fitToText();
 }
 
