@@ -4,6 +4,7 @@
 #include "ui/runtime/application.h"
 #include "ui/runtime/desktop_centre.h"
 #include "ui/runtime/platform_start.h"
+#include "ui/runtime/time_zone_watch.h"
 #include "ui/tform1.h"
 
 #include <QEvent>
@@ -86,6 +87,8 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
     ui::TApplication application(argc, argv);
+    // The clock reads the system's time zone again when it changes, not before every reading.
+    ui::TimeZoneWatch zoneWatch;
     // What assistive technology reads of the window's own controls; Qt asks it before its own.
     ui::accessibility::InstallAccessibleFactory();
     // The window's font is the program's: what Qt lays out before a control has its window

@@ -1,5 +1,7 @@
 #include "core/clock.h"
 
+#include "core/every_tick.h"
+
 #include "core/convert_error.h"
 #include "core/date_ops.h"
 
@@ -25,12 +27,23 @@ constexpr long NanosecondsPerMicrosecond = 1000;
 constexpr int MicrosecondsPerMillisecond = 1000;
 constexpr int MicrosecondsPerSecond = 1'000'000;
 
+// Whether a watch tells of changes of the zone, and whether one came since the zone was read.
+struct ZoneState {
+    bool watched = false;
+    bool stale = true;
+};
+
+TEMA12_EVERY_TICK ZoneState& Zone() {
+    static ZoneState zone;
+    return zone;
+}
+
 static_assert(sizeof(std::time_t) >= 8, "the clock needs a 64-bit time_t for the years to 9999");
 
 // The wall clock as whole seconds and microseconds since 1970 (a 64-bit time_t), in the
 // system's time zone: every instant of the years 1 to 9999 has its own reading, where the
 // nanosecond count of std::chrono::system_clock would end in 1677 and 2262.
-LocalInstant ReadSystemClock() {
+TEMA12_EVERY_TICK LocalInstant ReadSystemClock() {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
     return LocalTimeAt(now.tv_sec, static_cast<int>(now.tv_nsec / NanosecondsPerMicrosecond));
@@ -47,15 +60,18 @@ std::uint16_t DatePart(int value) {
 
 } // namespace
 
-LocalInstant LocalTimeAt(std::int64_t unixSeconds, int microseconds) {
+TEMA12_EVERY_TICK LocalInstant LocalTimeAt(std::int64_t unixSeconds, int microseconds) {
     // The clock gives 0 to 999 999; anything else is held to that second.
     microseconds = std::clamp(microseconds, 0, MicrosecondsPerSecond - 1);
     const std::time_t t = static_cast<std::time_t>(unixSeconds);
-    // The zone is read again each time, so a change of the system's zone shows at the next
-    // reading. With TZ unset that is one stat of /etc/localtime (the file is read again only
-    // when it changed), about a microsecond once a tick; a watch on /etc, where the zone's link
-    // is replaced rather than written, would wake the program for every change there instead.
-    tzset();
+    // The zone is read again unless a watch says it is unchanged. With TZ unset, reading it
+    // costs a look at /etc/localtime and its link (the file is parsed again only when it
+    // changed); with TZ set, the C library keeps the zone it read first.
+    ZoneState& zone = Zone();
+    if (!zone.watched || zone.stale) {
+        tzset();
+        zone.stale = false;
+    }
     std::tm local{};
     if (localtime_r(&t, &local) == nullptr) {
         // Only a time beyond the range of the C library's calendar gets here; the reading
@@ -71,11 +87,19 @@ LocalInstant LocalTimeAt(std::int64_t unixSeconds, int microseconds) {
             microseconds / MicrosecondsPerMillisecond};
 }
 
+void SetZoneWatched(bool watched) {
+    Zone() = {watched, true};
+}
+
+void ZoneMayHaveChanged() {
+    Zone().stale = true;
+}
+
 void SetClockSource(ClockSource source) {
     InstalledSource() = std::move(source);
 }
 
-LocalInstant ReadClock() {
+TEMA12_EVERY_TICK LocalInstant ReadClock() {
     const ClockSource& source = InstalledSource();
     return source ? source() : ReadSystemClock();
 }
@@ -92,9 +116,9 @@ TDateTimeValue TimeOfDayNow() {
     return TimeOfDayOf(ReadClock());
 }
 
-TDateTimeValue TimeOfDayOf(const LocalInstant& now) {
+TEMA12_EVERY_TICK std::int64_t MillisecondsOfDayOf(const LocalInstant& now) {
     // 64 bits hold the sum for any int fields. An impossible reading (hour 25, a negative
-    // second) is wrapped into one day, so the time of day always lies in [0, 1).
+    // second) is wrapped into one day.
     std::int64_t milliseconds = now.hour * MillisecondsPerHour +
                                 now.minute * MillisecondsPerMinute +
                                 now.second * MillisecondsPerSecond + now.millisecond;
@@ -102,7 +126,11 @@ TDateTimeValue TimeOfDayOf(const LocalInstant& now) {
     if (milliseconds < 0) {
         milliseconds += MillisecondsPerDay;
     }
-    return static_cast<double>(milliseconds) / static_cast<double>(MillisecondsPerDay);
+    return milliseconds;
+}
+
+TDateTimeValue TimeOfDayOf(const LocalInstant& now) {
+    return static_cast<double>(MillisecondsOfDayOf(now)) / static_cast<double>(MillisecondsPerDay);
 }
 
 } // namespace core

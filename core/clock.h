@@ -27,6 +27,13 @@ LocalInstant LocalTimeAt(std::int64_t unixSeconds, int microseconds);
 
 using ClockSource = std::function<LocalInstant()>;
 
+// The system's time zone is read again before each reading of the system clock, so that a
+// change of it shows at the next one. With the zone watched, it is read again only after
+// ZoneMayHaveChanged(): the watch (the program's runtime) tells of every change of the zone's
+// files, and a reading is spared the look at them. Unwatched is the default.
+void SetZoneWatched(bool watched);
+void ZoneMayHaveChanged();
+
 // Replaces the system clock for tests; an empty function brings the system clock back.
 void SetClockSource(ClockSource source);
 
@@ -39,8 +46,11 @@ LocalInstant ReadClock();
 // encode") for a reading that is no valid date.
 TDateTimeValue DateOf(const LocalInstant& reading);
 
-// A reading's time of day as a fraction of a day, with no date part; an impossible reading
-// (hour 25, a negative second) is wrapped into one day.
+// A reading's time of day in whole milliseconds, 0 to 86 399 999; an impossible reading (hour
+// 25, a negative second) is wrapped into one day.
+std::int64_t MillisecondsOfDayOf(const LocalInstant& reading);
+
+// A reading's time of day as a fraction of a day, with no date part, wrapped as above.
 TDateTimeValue TimeOfDayOf(const LocalInstant& reading);
 
 // Today's local date as whole days, time of day 0.

@@ -1,5 +1,7 @@
 #include "core/time_display.h"
 
+#include "core/every_tick.h"
+
 #include <cmath>
 #include <cstdint>
 
@@ -12,14 +14,27 @@ constexpr int HoursPerHalfDay = 12;
 // The time of day of a value in whole milliseconds, 0 to 86 399 999.
 //
 // The value is rounded to the nearest millisecond (halves away from zero, so a negative value
-// rounds exactly like its magnitude), then whole days and the sign are dropped. The rounding
-// and the remainder are done on doubles: std::fmod is exact, and a double above 2^53 is a whole
-// number already, so even the largest finite values get the time of day of their magnitude
-// and no out-of-range conversion to an integer can happen. NaN and the infinities have no time
-// of day; they show as midnight. So does a finite value whose millisecond count overflows the
-// double range (beyond about 2e300 days).
-std::int64_t TimeOfDayMilliseconds(TDateTimeValue value) {
-    const double milliseconds = std::round(value * static_cast<double>(MillisecondsPerDay));
+// rounds exactly like its magnitude), then whole days and the sign are dropped. Below 2^53
+// milliseconds (about 104 000 days either side) the truncation and its remainder are exact,
+// and integers do the rounding and the remainder: the countdown's value, each second, without
+// the maths library. Beyond, both are done on doubles: std::fmod is exact, and a double above
+// 2^53 is a whole number already, so even the largest finite values get the time of day of
+// their magnitude and no out-of-range conversion to an integer can happen. NaN and the
+// infinities have no time of day; they show as midnight. So does a finite value whose
+// millisecond count overflows the double range (beyond about 2e300 days).
+TEMA12_EVERY_TICK std::int64_t TimeOfDayMilliseconds(TDateTimeValue value) {
+    constexpr double ExactBelow = 9'007'199'254'740'992.0; // 2^53
+    const double scaled = value * static_cast<double>(MillisecondsPerDay);
+    if (scaled > -ExactBelow && scaled < ExactBelow) {
+        auto whole = static_cast<std::int64_t>(scaled); // toward zero
+        const double fraction = scaled - static_cast<double>(whole);
+        if (fraction >= 0.5)
+            ++whole;
+        else if (fraction <= -0.5)
+            --whole;
+        return (whole < 0 ? -whole : whole) % MillisecondsPerDay;
+    }
+    const double milliseconds = std::round(scaled);
     if (!std::isfinite(milliseconds))
         return 0;
     const double timeOfDay =
@@ -27,14 +42,18 @@ std::int64_t TimeOfDayMilliseconds(TDateTimeValue value) {
     return static_cast<std::int64_t>(timeOfDay);
 }
 
-std::string TwoDigits(std::int64_t n) {
+TEMA12_EVERY_TICK std::string TwoDigits(std::int64_t n) {
     return {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
 }
 
 } // namespace
 
-std::string TimeDisplay(TDateTimeValue value, const LocaleSettings& settings) {
-    const std::int64_t timeOfDay = TimeOfDayMilliseconds(value);
+TEMA12_EVERY_TICK std::string TimeDisplay(TDateTimeValue value, const LocaleSettings& settings) {
+    return TimeOfDayText(TimeOfDayMilliseconds(value), settings);
+}
+
+TEMA12_EVERY_TICK std::string TimeOfDayText(std::int64_t timeOfDay,
+                                            const LocaleSettings& settings) {
     // Milliseconds are cut off by the integer divisions, never rounded into the seconds.
     std::int64_t hour = timeOfDay / MillisecondsPerHour;
     const std::int64_t minute = timeOfDay / MillisecondsPerMinute % 60;

@@ -1,5 +1,7 @@
 #include "ui/system_locale.h"
 
+#include "core/every_tick.h"
+
 #include "ui/core_boundary.h"
 
 #include <QCoreApplication>
@@ -67,7 +69,7 @@ LocaleWatcher::LocaleWatcher(OnChange onChange, QObject* parent)
         app->installEventFilter(this);
 }
 
-bool LocaleWatcher::eventFilter(QObject* watched, QEvent* event) {
+TEMA12_EVERY_TICK bool LocaleWatcher::eventFilter(QObject* watched, QEvent* event) {
     if (watched == QCoreApplication::instance() && event->type() == QEvent::LocaleChange)
         reload();
     return false;

@@ -1,5 +1,7 @@
 #include "ui/tform1.h"
 
+#include "core/every_tick.h"
+
 #include "core/answer_message.h"
 #include "core/chosen_date.h"
 #include "core/clock.h"
@@ -202,7 +204,7 @@ void TForm1::Button1Click(QObject* /*Sender*/) {
     close();
 }
 
-void TForm1::Timer1Timer(QObject* /*Sender*/) {
+TEMA12_EVERY_TICK void TForm1::Timer1Timer(QObject* /*Sender*/) {
     // One reading of the clock a tick serves the clock's text and the calendar's today mark.
     const core::LocalInstant now = core::ReadClock();
     Label2->setCaption(FromUtf8(core::ClockText(now, localeWatcher_->settings())));
@@ -225,7 +227,7 @@ void TForm1::UpDown1Click(QObject* /*Sender*/, ui::TUDBtnType /*Button*/) {
     MonthCalendar1->SetDate(core::ChooseDate(ToUtf8(Edit1->text())));
 }
 
-void TForm1::Timer2Timer(QObject* /*Sender*/) {
+TEMA12_EVERY_TICK void TForm1::Timer2Timer(QObject* /*Sender*/) {
     Label4->setCaption(
         FromUtf8(core::TimeDisplay(core::TickCountdown(), localeWatcher_->settings())));
 }

@@ -97,4 +97,20 @@ TEST(LocalTimeAt, ReadsTheZoneAgainEachTime) {
     EXPECT_EQ(core::LocalTimeAt(0, 0).hour, 9);
 }
 
+// With the zone watched, a reading reads it again only once the watch has told of a change:
+// the zone the readings show moves at the first reading after that, and not before.
+TEST(LocalTimeAt, ReadsAWatchedZoneAgainOnlyWhenToldOfAChange) {
+    const TimeZone utc("UTC");
+    core::SetZoneWatched(true);
+    EXPECT_EQ(core::LocalTimeAt(0, 0).hour, 0); // watching starts with one reading of the zone
+    setenv("TZ", "JST-9", 1);
+    EXPECT_EQ(core::LocalTimeAt(0, 0).hour, 0);
+    core::ZoneMayHaveChanged();
+    EXPECT_EQ(core::LocalTimeAt(0, 0).hour, 9);
+    EXPECT_EQ(core::LocalTimeAt(0, 0).hour, 9);
+    setenv("TZ", "EST5", 1);
+    core::SetZoneWatched(false); // unwatched again: every reading reads the zone
+    EXPECT_EQ(core::LocalTimeAt(0, 0).hour, 19);
+}
+
 } // namespace

@@ -66,6 +66,10 @@ const DisplayCase displayCases[] = {
     {"NaN", std::numeric_limits<double>::quiet_NaN(), TwentyFourHour(), "0:00:00"},
     {"infinity", std::numeric_limits<double>::infinity(), TwentyFourHour(), "0:00:00"},
     {"minus infinity", -std::numeric_limits<double>::infinity(), AmPmAfter(), "12:00:00 AM"},
+    // Where whole milliseconds stop being exact in a double, both sides of 2^53 ms.
+    {"just below 2^53 ms", 104249991.37431702, TwentyFourHour(), "8:59:00"},
+    {"2^53 ms", 104249991.37431704, TwentyFourHour(), "8:59:00"},
+    {"minus, just below 2^53 ms", -104249991.37431702, TwentyFourHour(), "8:59:00"},
     {"largest double", DBL_MAX, TwentyFourHour(), "0:00:00"},
     {"2^40 days", std::ldexp(1.0, 40), TwentyFourHour(), "0:00:00"},
     {"minus 2^40 days", -std::ldexp(1.0, 40), TwentyFourHour(), "0:00:00"},

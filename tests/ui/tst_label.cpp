@@ -6,6 +6,7 @@
 #include "ui/controls/label.h"
 #include "ui/tform1.h"
 
+#include <QGraphicsOpacityEffect>
 #include <QImage>
 #include <QLabel>
 #include <QScreen>
@@ -60,6 +61,8 @@ private slots:
     void followsItsCaption();
     void copiedCaptionsShowWhatRepaintsShow();
     void copiesStopWhereTheyCannotBeSure();
+    void aChangedLookIsRepaintedNotCopied_data();
+    void aChangedLookIsRepaintedNotCopied();
 };
 
 void TstLabel::plainLineMatchesQLabel_data() {
@@ -207,6 +210,69 @@ void TstLabel::copiesStopWhereTheyCannotBeSure() {
     tick(35);
     QCOMPARE(w.label->copiedCaptions(), warm + 1);
     QCOMPARE(w.label->text(), ClockAt(35));
+}
+
+// A look changed just before a caption, in the same handler, with the label's repaint still to
+// come: the caption shows as on a label that always repaints, at that tick and the ones after.
+void TstLabel::aChangedLookIsRepaintedNotCopied_data() {
+    QTest::addColumn<int>("change");
+    QTest::newRow("margin") << 0;
+    QTest::newRow("alignment") << 1;
+    QTest::newRow("indent") << 2;
+    QTest::newRow("style sheet") << 3;
+    QTest::newRow("graphics effect on the window") << 4;
+    QTest::newRow("disabled") << 5;
+    QTest::newRow("font") << 6;
+}
+
+void TstLabel::aChangedLookIsRepaintedNotCopied() {
+    QFETCH(int, change);
+    ClockWindow copying(true), repainting(false);
+    for (ClockWindow* w : {&copying, &repainting}) {
+        w->window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w->window));
+    }
+    const auto tick = [&](int s) {
+        for (ClockWindow* w : {&copying, &repainting})
+            w->label->setCaption(ClockAt(s));
+        QCoreApplication::processEvents();
+    };
+    for (int s = 0; s < 25; ++s)
+        tick(s);
+    const int warm = copying.label->copiedCaptions();
+    tick(25);
+    QCOMPARE(copying.label->copiedCaptions(), warm + 1);
+    for (ClockWindow* w : {&copying, &repainting}) {
+        ui::TLabel* label = w->label;
+        switch (change) {
+        case 0:
+            label->setMargin(2);
+            break;
+        case 1:
+            label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+            break;
+        case 2:
+            label->setIndent(3);
+            break;
+        case 3:
+            label->setStyleSheet(QStringLiteral("color: red"));
+            break;
+        case 4:
+            w->window.setGraphicsEffect(new QGraphicsOpacityEffect);
+            break;
+        case 5:
+            label->setEnabled(false);
+            break;
+        case 6:
+            label->setFont(WindowFontAt(13, true));
+            break;
+        }
+    }
+    for (int s = 26; s < 40; ++s) {
+        tick(s);
+        QCOMPARE(copying.label->text(), ClockAt(s));
+        QVERIFY2(copying.shown() == repainting.shown(), qPrintable(ClockAt(s)));
+    }
 }
 
 TEMA12_TEST_MAIN(TstLabel)

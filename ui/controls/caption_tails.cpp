@@ -1,5 +1,7 @@
 #include "ui/controls/caption_tails.h"
 
+#include "core/every_tick.h"
+
 #include <QtMath>
 
 #include <algorithm>
@@ -19,14 +21,14 @@ constexpr qreal SamePixel = 1.0 / 64;
 
 } // namespace
 
-bool CaptionTails::near(qreal a, qreal b) {
+TEMA12_EVERY_TICK bool CaptionTails::near(qreal a, qreal b) {
     return std::abs(a - b) < SamePixel;
 }
 
 CaptionTails::CaptionTails(const QFont& font)
     : metrics_(font) {}
 
-qreal CaptionTails::kerning(QChar a, QChar b) {
+TEMA12_EVERY_TICK qreal CaptionTails::kerning(QChar a, QChar b) {
     if (b.isNull())
         return 0;
     const quint32 key = (quint32(a.unicode()) << 16) | b.unicode();
@@ -63,7 +65,7 @@ std::optional<CaptionLine> CaptionTails::measure(const QString& text) {
     return line;
 }
 
-qreal CaptionTails::inkEnd(const CaptionLine& line, int split) {
+TEMA12_EVERY_TICK qreal CaptionTails::inkEnd(const CaptionLine& line, int split) {
     const auto end = std::max_element(line.inkRights.cbegin(), line.inkRights.cbegin() + split);
     return end == line.inkRights.cbegin() + split ? 0 : *end;
 }
@@ -76,18 +78,32 @@ bool CaptionTails::splitsCleanly(const CaptionLine& line, int split) {
     return inkEnd(line, split) <= at + SamePixel && *inkStart >= at - SamePixel;
 }
 
-const CaptionTail* CaptionTails::find(QStringView text, qreal left) const {
-    for (const CaptionTail& tail : tails_)
-        if (near(tail.left, left) && tail.text == text)
-            return &tail;
+// FNV-1a over the UTF-16 units: a few characters, hashed inline.
+TEMA12_EVERY_TICK quint64 CaptionTails::hashOf(QStringView text) {
+    quint64 hash = 14695981039346656037ULL;
+    for (const QChar c : text) {
+        hash ^= c.unicode();
+        hash *= 1099511628211ULL;
+    }
+    return hash;
+}
+
+TEMA12_EVERY_TICK const CaptionTail* CaptionTails::find(QStringView text, qreal left) const {
+    const quint64 hash = hashOf(text);
+    for (std::size_t i = 0; i < keys_.size(); ++i)
+        if (keys_[i].textHash == hash && near(keys_[i].left, left) && tails_[i].text == text)
+            return &tails_[i];
     return nullptr;
 }
 
 void CaptionTails::keep(CaptionTail tail) {
     if (find(tail.text, tail.left))
         return;
-    if (tails_.size() >= MostTails)
+    if (tails_.size() >= MostTails) {
         tails_.erase(tails_.begin());
+        keys_.erase(keys_.begin());
+    }
+    keys_.push_back({hashOf(tail.text), tail.left});
     tails_.push_back(std::move(tail));
 }
 

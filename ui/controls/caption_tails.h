@@ -59,12 +59,24 @@ public:
 
     const CaptionTail* find(QStringView text, qreal left) const;
     void keep(CaptionTail tail);
-    void clear() { tails_.clear(); }
+    void clear() {
+        tails_.clear();
+        keys_.clear();
+    }
 
 private:
+    // What a search compares first, side by side in one small array: a search each second then
+    // reads one or two cache lines, not every kept tail with its text and pixels.
+    struct Key {
+        quint64 textHash;
+        qreal left;
+    };
+    static quint64 hashOf(QStringView text);
+
     QFontMetricsF metrics_;
     QHash<quint32, qreal> kerning_;
     std::vector<CaptionTail> tails_;
+    std::vector<Key> keys_; // keys_[i] is of tails_[i]
 };
 
 } // namespace ui

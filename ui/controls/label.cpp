@@ -1,5 +1,7 @@
 #include "ui/controls/label.h"
 
+#include "core/every_tick.h"
+
 #include "ui/controls/window_pixels.h"
 
 #include <QEvent>
@@ -28,8 +30,14 @@ bool IsPlainLineText(const QString& text) {
     return std::none_of(text.cbegin(), text.cend(), NeedsGeneralLayout);
 }
 
+// Whether a line that ends at x fills a label of that width: qCeil(x) == width, without the
+// maths library's ceil.
+TEMA12_EVERY_TICK bool EndsAtPixel(qreal x, int width) {
+    return x <= width && x > width - 1;
+}
+
 // The index of the first character where two texts differ.
-int FirstDifference(const QString& a, const QString& b) {
+TEMA12_EVERY_TICK int FirstDifference(const QString& a, const QString& b) {
     const auto common = std::min(a.size(), b.size());
     qsizetype i = 0;
     while (i < common && a.at(i) == b.at(i))
@@ -59,6 +67,9 @@ TLabel::TLabel(QWidget* parent)
     // Opaque in its parent's colour: a new caption repaints the label alone, not the group
     // behind it, and the pixels of its text do not depend on what lies behind it.
     setAutoFillBackground(true);
+    // Kept from here on by the observer: asking QAccessible each second would call into Qt's
+    // accessibility and the platform's.
+    accessibilityActive_ = QAccessible::isActive();
     QAccessible::installActivationObserver(this);
 }
 
@@ -66,12 +77,12 @@ TLabel::~TLabel() {
     QAccessible::removeActivationObserver(this);
 }
 
-void TLabel::setCaption(const QString& caption) {
+TEMA12_EVERY_TICK void TLabel::setCaption(const QString& caption) {
     const QString shown = text();
     if (caption == shown)
         return;
     const int split = FirstDifference(shown, caption);
-    if (showByCopy(caption, split))
+    if (showByCopy(caption, shown, split))
         return;
     // The repaint, as QLabel does it; it keeps the end from the first changed character on.
     splitToKeep_ = split;
@@ -80,25 +91,29 @@ void TLabel::setCaption(const QString& caption) {
     if (QLabel::text() == caption)
         update();
     else
-        setText(caption);
+        giveQLabel(caption);
     fitToText();
 }
 
-// A copy shows what a repaint would only where all of this holds: the label draws a plain line
-// on an opaque solid background, its window takes copies (window_pixels.h), the new caption
-// keeps the label's width and differs from the shown one from a character whose pen position
-// the kept layout gives, an end of that text at that position was kept, and no ink of the
-// unchanged start reaches into the copied rectangle, nor any of the old end out of it. While an
-// assistive technology is active, every caption goes through QLabel::setText and its repaint,
-// so what it reads and what it sees never part. A repaint of the label still pending (posted by
-// something else) is harmless: it paints text(), the caption just copied, over the same pixels.
-bool TLabel::showByCopy(const QString& caption, int split) {
-    if (!copies_ || !tails_ || !line_ || QAccessible::isActive())
+// A copy shows what a repaint would only where all of this holds: the label's last paint drew
+// a plain line on an opaque solid background into a window that takes copies (window_pixels.h),
+// the label still has a plain line's look and the window still takes copies (FindPlaceInWindow)
+// now, which a change made earlier in the same handler may have ended, the new caption keeps the
+// label's width and differs from the shown one from a character whose pen position the kept layout
+// gives, an end of that text at that position was kept, and no ink of the unchanged start reaches
+// into the copied rectangle, nor any of the old end out of it. While an assistive technology is
+// active, every caption goes through QLabel::setText and its repaint, so what it reads and what it
+// sees never part. A repaint of the label still pending (posted by something else) is harmless: it
+// paints text(), the caption just copied, over the same pixels.
+//
+// The new caption is not checked for characters a single run cannot show: its start is the shown
+// text, whose layout was measured only for a plain line, and its end was kept from one.
+TEMA12_EVERY_TICK bool TLabel::showByCopy(const QString& caption, const QString& shown, int split) {
+    if (!copies_ || !paintsLikeACopy_ || !tails_ || !line_ || accessibilityActive_ ||
+        !stillLooksPlain())
         return false;
-    const QString shown = text();
-    // The shown text was a plain line when its layout was measured; its look still is one.
-    if (lineText_ != shown || split <= 0 || split >= caption.size() || !hasPlainLineLook() ||
-        !IsPlainLineText(caption) || !CanCopyIntoWindow(this))
+    // The kept layout is that of the shown text.
+    if (lineText_ != shown || split <= 0 || split >= caption.size())
         return false;
     // The pen position of the first changed character, moved by the change of its pair's
     // kerning with the unchanged character before it.
@@ -107,7 +122,7 @@ bool TLabel::showByCopy(const QString& caption, int split) {
                        tails_->kerning(before, caption.at(split)) -
                        tails_->kerning(before, split < shown.size() ? shown.at(split) : QChar());
     const CaptionTail* tail = tails_->find(QStringView(caption).mid(split), left);
-    if (!tail || qCeil(left + tail->line.starts.back()) != width() ||
+    if (!tail || !EndsAtPixel(left + tail->line.starts.back(), width()) ||
         !CaptionTails::near(left, qRound(left)) ||
         CaptionTails::inkEnd(*line_, split) > left + 1.0 / 64)
         return false;
@@ -115,7 +130,7 @@ bool TLabel::showByCopy(const QString& caption, int split) {
                     [left](qreal ink) { return ink < left - 1.0 / 64; }))
         return false;
     const QRect end(qRound(left), 0, width() - qRound(left), height());
-    if (!CopyIntoWindow(this, end, tail->pixels))
+    if (!CopyIntoWindow(FindPlaceInWindow(this), end, tail->pixels))
         return false;
 
     // The new layout: the unchanged start and the kept end's.
@@ -143,8 +158,16 @@ bool TLabel::showByCopy(const QString& caption, int split) {
 void TLabel::keepPaintedTails(const QPainter& painter, const QRegion& painted) {
     // Only a label whose caption changes at its end: the window's other captions are set once,
     // and measuring them would only cost the first frame.
+    // What a copy relies on that changes only with a repaint is looked at in each one; where it
+    // no longer holds, nothing kept is shown again.
+    paintsLikeACopy_ =
+        PaintsLikeACopy(this) && palette().brush(backgroundRole()).style() == Qt::SolidPattern;
+    if (!paintsLikeACopy_) {
+        dropKept();
+        return;
+    }
     if (!copies_ || splitToKeep_ <= 0 || !(QRegion(rect()) - painted).isEmpty() ||
-        !CanCopyIntoWindow(this) || palette().brush(backgroundRole()).style() != Qt::SolidPattern)
+        !FindPlaceInWindow(this).store)
         return;
     const QString shown = text();
     if (!tails_)
@@ -153,7 +176,7 @@ void TLabel::keepPaintedTails(const QPainter& painter, const QRegion& painted) {
         line_ = tails_->measure(shown);
         lineText_ = shown;
     }
-    if (!line_ || qCeil(line_->starts.back()) != width())
+    if (!line_ || !EndsAtPixel(line_->starts.back(), width()))
         return;
     // The end from where the caption changed last, and its last character: the seconds' digit.
     for (const int split : {splitToKeep_, int(shown.size()) - 1}) {
@@ -176,7 +199,7 @@ void TLabel::catchUp() {
         return;
     behind_ = false;
     // The same text as shown: QLabel's repaint gives the same pixels.
-    setText(caption_);
+    giveQLabel(caption_);
 }
 
 void TLabel::dropKept() {
@@ -191,6 +214,7 @@ void TLabel::setCopiesEnabled(bool enabled) {
 }
 
 void TLabel::accessibilityActiveChanged(bool active) {
+    accessibilityActive_ = active;
     if (active)
         catchUp();
 }
@@ -199,6 +223,21 @@ bool TLabel::hasPlainLineLook() const {
     return !wordWrap() && isEnabled() && textFormat() != Qt::RichText && !isRightToLeft() &&
            alignment() == (Qt::AlignLeft | Qt::AlignTop) && margin() == 0 && indent() <= 0 &&
            frameWidth() == 0 && pixmap().isNull();
+}
+
+void TLabel::giveQLabel(const QString& text) {
+    givenToQLabel_ = text;
+    setText(text);
+}
+
+// hasPlainLineLook() before a copy, each second: a pixmap, a picture or a movie would have
+// cleared QLabel's text, so QLabel still holding the text this label gave it says there is none
+// (and that nobody set its text past setCaption), without the pixmap's copy QLabel::pixmap()
+// makes.
+TEMA12_EVERY_TICK bool TLabel::stillLooksPlain() const {
+    return !wordWrap() && isEnabled() && textFormat() != Qt::RichText && !isRightToLeft() &&
+           alignment() == (Qt::AlignLeft | Qt::AlignTop) && margin() == 0 && indent() <= 0 &&
+           frameWidth() == 0 && QLabel::text() == givenToQLabel_;
 }
 
 bool TLabel::isPlainLine() const {
@@ -242,6 +281,9 @@ void TLabel::changeEvent(QEvent* event) {
 
 void TLabel::paintEvent(QPaintEvent* event) {
     if (!isPlainLine()) {
+        // Not a look a copy can show: what was kept is of another.
+        dropKept();
+        line_.reset();
         catchUp();
         QLabel::paintEvent(event);
         return;

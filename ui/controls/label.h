@@ -59,16 +59,20 @@ private:
     // isPlainLine() but for the text: the label's settings allow a single run.
     bool hasPlainLineLook() const;
     void accessibilityActiveChanged(bool active) override;
-    bool showByCopy(const QString& caption, int split);
+    bool showByCopy(const QString& caption, const QString& shown, int split);
     void keepPaintedTails(const QPainter& painter, const QRegion& painted);
-    void setQLabelTextQuietly(const QString& text);
+    void giveQLabel(const QString& text);
+    bool stillLooksPlain() const;
     void catchUp();
     void dropKept();
     void fitToText();
 
-    QString caption_; // the text shown while QLabel's lags behind
+    QString caption_;       // the text shown while QLabel's lags behind
+    QString givenToQLabel_; // the text this label last set on QLabel
     mutable bool behind_ = false;
     bool copies_ = true;
+    bool paintsLikeACopy_ = false;     // as the last paint found (window_pixels.h)
+    bool accessibilityActive_ = false; // as QAccessible last told the label
     int copied_ = 0;
     // The split of the caption that the next repaint keeps the end from: where the caption
     // last changed, counting from the first character that differs.

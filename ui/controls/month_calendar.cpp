@@ -1,5 +1,7 @@
 #include "ui/controls/month_calendar.h"
 
+#include "core/every_tick.h"
+
 #include "ui/controls/calendar_page.h"
 
 #include "core/clock.h"
@@ -286,8 +288,17 @@ void TMonthCalendar::refreshToday() {
     refreshToday(core::ReadClock());
 }
 
-void TMonthCalendar::refreshToday(const core::LocalInstant& now) {
-    if (today_.isValid() && DayOf(now) != today_)
+TEMA12_EVERY_TICK void TMonthCalendar::refreshToday(const core::LocalInstant& now) {
+    if (!today_.isValid())
+        return;
+    // The clock's tick hands in a reading each second: the same day as the last one checked,
+    // with the same mark shown, needs no date worked out.
+    const std::array<int, 3> day{now.year, now.month, now.day};
+    if (day == checkedDay_ && today_ == checkedToday_)
+        return;
+    checkedDay_ = day;
+    checkedToday_ = today_;
+    if (DayOf(now) != today_)
         update(); // the picture reads the clock and moves the mark
 }
 

@@ -142,7 +142,10 @@ private:
     // A modal box opened meanwhile takes the release: the held arrow lets go.
     WindowBlockWatch blockWatch_{this, [this] { stopRepeat(); }};
 
-    QDate today_;          // as the latest picture shows it
+    QDate today_; // as the latest picture shows it
+    // The day of the reading refreshToday() last compared, and the mark it was compared with.
+    std::array<int, 3> checkedDay_{};
+    QDate checkedToday_;
     QBasicTimer midnight_; // one wake-up, at the next local midnight
 };
 

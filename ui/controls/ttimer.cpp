@@ -1,5 +1,7 @@
 #include "ui/controls/ttimer.h"
 
+#include "core/every_tick.h"
+
 #include "ui/runtime/guarded.h"
 
 #include <stdexcept>
@@ -47,7 +49,7 @@ void TTimer::updateSchedule() {
         throw std::runtime_error("Not enough timers available");
 }
 
-void TTimer::tick() {
+TEMA12_EVERY_TICK void TTimer::tick() {
     if (!onTimer_)
         return;
     RunGuarded(onTimer_);

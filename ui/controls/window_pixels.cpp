@@ -1,5 +1,7 @@
 #include "ui/controls/window_pixels.h"
 
+#include "core/every_tick.h"
+
 #include <QBackingStore>
 #include <QGuiApplication>
 #include <QPaintEngine>
@@ -25,58 +27,82 @@ bool PlatformKeepsPlainImages() {
     return plain;
 }
 
-bool Whole(qreal value) {
-    return std::abs(value - std::round(value)) < 1e-6;
+// QRect's own tests, written out here: they run before every copy, and QRect's are calls into
+// QtCore.
+TEMA12_EVERY_TICK bool Inside(const QRect& inner, const QRect& outer) {
+    return inner.left() >= outer.left() && inner.right() <= outer.right() &&
+           inner.top() >= outer.top() && inner.bottom() <= outer.bottom();
 }
 
-// The rectangle in the store's device pixels, or an empty one when it is not on whole pixels.
-QRect DeviceRect(const QRect& inWindow, qreal ratio) {
-    const qreal left = inWindow.x() * ratio, top = inWindow.y() * ratio;
-    const qreal width = inWindow.width() * ratio, height = inWindow.height() * ratio;
-    if (!Whole(left) || !Whole(top) || !Whole(width) || !Whole(height))
-        return {};
-    return QRect(qRound(left), qRound(top), qRound(width), qRound(height));
+TEMA12_EVERY_TICK bool Overlap(const QRect& a, const QRect& b) {
+    return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() &&
+           b.top() <= a.bottom();
 }
 
-QImage* StoreImage(QBackingStore* store) {
+// A rectangle of the window in the store's device pixels, or an empty one when it is not on
+// whole pixels. Most screens have a ratio of 1, which needs no arithmetic.
+TEMA12_EVERY_TICK QRect DeviceRect(const QRect& inWindow, qreal ratio) {
+    if (ratio == 1.0)
+        return inWindow;
+    const qreal edges[] = {inWindow.x() * ratio, inWindow.y() * ratio, inWindow.width() * ratio,
+                           inWindow.height() * ratio};
+    for (const qreal edge : edges)
+        if (std::abs(edge - qRound(edge)) >= 1e-6)
+            return {};
+    return QRect(qRound(edges[0]), qRound(edges[1]), qRound(edges[2]), qRound(edges[3]));
+}
+
+TEMA12_EVERY_TICK QImage* StoreImage(QBackingStore* store) {
     QPaintDevice* device = store->paintDevice();
     return device && device->devType() == QInternal::Image ? static_cast<QImage*>(device) : nullptr;
 }
 
 } // namespace
 
-bool CanCopyIntoWindow(const QWidget* widget) {
-    if (!PlatformKeepsPlainImages() || !widget->isVisible() || !widget->updatesEnabled() ||
-        widget->testAttribute(Qt::WA_StyleSheet) || widget->graphicsEffect())
+bool PaintsLikeACopy(const QWidget* widget) {
+    if (!PlatformKeepsPlainImages() || widget->testAttribute(Qt::WA_StyleSheet))
         return false;
-    const QWidget* window = widget->window();
-    const QWindow* handle = window->windowHandle();
+    for (const QWidget* on = widget; on; on = on->parentWidget()) {
+        if (on->graphicsEffect())
+            return false;
+        if (on->isWindow())
+            break;
+    }
     // A window that composes OpenGL or other surfaces into its frames flushes otherwise.
-    if (!handle || !handle->isExposed() || handle->surfaceType() != QSurface::RasterSurface ||
-        !window->backingStore())
-        return false;
+    const QWindow* handle = widget->window()->windowHandle();
+    return handle && handle->surfaceType() == QSurface::RasterSurface;
+}
+
+TEMA12_EVERY_TICK WindowPlace FindPlaceInWindow(const QWidget* widget) {
+    if (!widget->isVisible() || !widget->updatesEnabled())
+        return {};
     // Up to the window: no native window of its own on the way (the repaint manager flushes
     // those apart), inside each parent (a child is clipped to it), and no later sibling, which
     // a repaint would draw over it, overlaps it.
     QRect area = widget->rect();
-    for (const QWidget* child = widget; !child->isWindow(); child = child->parentWidget()) {
+    const QWidget* child = widget;
+    for (; !child->isWindow(); child = child->parentWidget()) {
         const QWidget* parent = child->parentWidget();
-        if (child->graphicsEffect() || child->internalWinId())
-            return false;
-        area.translate(child->pos());
-        if (!parent->rect().contains(area))
-            return false;
+        // An effect set in the handler that copies has not repainted anything yet.
+        if (child->internalWinId() || child->graphicsEffect())
+            return {};
+        area.translate(child->geometry().topLeft());
+        if (!Inside(area, parent->rect()))
+            return {};
         const QObjectList& siblings = parent->children();
         for (qsizetype i = siblings.indexOf(child) + 1; i < siblings.size(); ++i) {
             const QObject* sibling = siblings.at(i);
             if (!sibling->isWidgetType())
                 continue;
             const auto* above = static_cast<const QWidget*>(sibling);
-            if (!above->isWindow() && above->isVisible() && above->geometry().intersects(area))
-                return false;
+            if (!above->isWindow() && above->isVisible() && Overlap(above->geometry(), area))
+                return {};
         }
     }
-    return true;
+    const QWindow* handle = child->windowHandle();
+    if (!handle || !handle->isExposed() || child->graphicsEffect())
+        return {};
+    return {child->backingStore(), area.topLeft()};
 }
 
 QImage PaintedPixels(const QWidget* widget, const QPainter& painter, const QRect& rect) {
@@ -89,35 +115,39 @@ QImage PaintedPixels(const QWidget* widget, const QPainter& painter, const QRect
         return {};
     const QRect device = DeviceRect(rect.translated(widget->mapTo(widget->window(), QPoint())),
                                     image->devicePixelRatio());
-    if (device.isEmpty() || !image->rect().contains(device))
+    if (device.isEmpty() || !Inside(device, image->rect()))
         return {};
     return image->copy(device);
 }
 
-bool CopyIntoWindow(QWidget* widget, const QRect& rect, const QImage& pixels) {
-    QWidget* window = widget->window();
-    QBackingStore* store = window->backingStore();
-    const QRect inWindow = rect.translated(widget->mapTo(window, QPoint()));
+TEMA12_EVERY_TICK bool CopyIntoWindow(const WindowPlace& place, const QRect& rect,
+                                      const QImage& pixels) {
+    if (!place.store)
+        return false;
+    const QRect inWindow = rect.translated(place.offset);
     const QRegion region(inWindow);
-    store->beginPaint(region);
-    QImage* image = StoreImage(store);
+    place.store->beginPaint(region);
+    QImage* image = StoreImage(place.store);
+    const int pixelBytes = image ? image->depth() / 8 : 0;
     const QRect device = image ? DeviceRect(inWindow, image->devicePixelRatio()) : QRect();
     const bool fits = image && image->format() == pixels.format() && image->depth() % 8 == 0 &&
                       image->devicePixelRatio() == pixels.devicePixelRatio() &&
-                      device.size() == pixels.size() && image->rect().contains(device);
+                      device.size() == pixels.size() && !device.isEmpty() &&
+                      Inside(device, QRect(0, 0, image->width(), image->height()));
     if (fits) {
         // Row by row: the formats are the same, so the bytes are the pixels.
-        const qsizetype pixelBytes = image->depth() / 8;
-        const qsizetype rowBytes = device.width() * pixelBytes;
-        for (int y = 0; y < device.height(); ++y)
-            std::memcpy(image->scanLine(device.top() + y) + device.left() * pixelBytes,
-                        pixels.constScanLine(y), std::size_t(rowBytes));
+        const qsizetype toLine = image->bytesPerLine(), fromLine = pixels.bytesPerLine();
+        uchar* to = image->bits() + device.top() * toLine + device.left() * pixelBytes;
+        const uchar* from = pixels.constBits();
+        const auto rowBytes = static_cast<std::size_t>(device.width() * pixelBytes);
+        for (int y = 0; y < device.height(); ++y, to += toLine, from += fromLine)
+            std::memcpy(to, from, rowBytes);
     }
     // A refused copy leaves the rectangle to the repaint the caller asks for instead (a store
     // with an alpha channel cleared it in beginPaint).
-    store->endPaint();
+    place.store->endPaint();
     if (fits)
-        store->flush(region);
+        place.store->flush(region);
     return fits;
 }
 

@@ -6,20 +6,42 @@
 //
 // Nothing here is sure by itself: the caller knows the pixels are right for the widget's state;
 // these functions only refuse where the window would not show them as a repaint would.
+//
+// The checks are split by when what they look at can change. What changes only with a repaint
+// of the widget that comes first (its window's kind, a style sheet, which comes as a change
+// event) is checked when it paints (PaintsLikeACopy). What can change with no repaint of it yet
+// (a sibling moved or shown over it, a parent shrunk, a graphics effect set, the window hidden)
+// is checked before each copy (FindPlaceInWindow), with as few calls into Qt's libraries as
+// can be: a copy runs every second, and each call touches code the rest of the machine has
+// pushed out of the caches meanwhile.
 
 #include <QImage>
+#include <QPoint>
 #include <QRect>
 
+class QBackingStore;
 class QPainter;
 class QWidget;
 
 namespace ui {
 
-// Whether a copy into the widget's window now shows what a repaint of the widget would: the
-// widget is shown in an exposed window on a platform whose backing store is plain memory (X11,
-// Wayland's shared memory, offscreen), with updates enabled, no style sheet and no graphics
-// effect on the way, fully inside its parents, and no sibling on the way up lies over it.
-bool CanCopyIntoWindow(const QWidget* widget);
+// Whether, as the widget paints, a copy into its window would show what the repaint shows: a
+// platform whose backing store is plain memory (X11, Wayland's shared memory, offscreen), a
+// raster window, no style sheet on the widget and no graphics effect on the way up (checked
+// again before each copy).
+bool PaintsLikeACopy(const QWidget* widget);
+
+// Where a copy of the widget's pixels goes.
+struct WindowPlace {
+    QBackingStore* store = nullptr;
+    QPoint offset; // of the widget in its window
+};
+
+// Where a copy into the widget's window goes now, or a place without a store where it must not
+// go: the widget is shown with updates enabled in an exposed window, no native window of its
+// own and no graphics effect lies on the way up, it is fully inside each parent, and no later
+// sibling lies over it.
+WindowPlace FindPlaceInWindow(const QWidget* widget);
 
 // The pixels the painter, ending the widget's paint event, left in the window's backing store
 // for a rectangle of the widget, in device pixels; a null image when the painter painted
@@ -29,6 +51,6 @@ QImage PaintedPixels(const QWidget* widget, const QPainter& painter, const QRect
 // Copies pixels kept by PaintedPixels into the window's backing store at a rectangle of the
 // widget and flushes that rectangle alone. False, with nothing shown, when the store's pixels
 // are no longer of the kept format and pixel ratio.
-bool CopyIntoWindow(QWidget* widget, const QRect& rect, const QImage& pixels);
+bool CopyIntoWindow(const WindowPlace& place, const QRect& rect, const QImage& pixels);
 
 } // namespace ui
