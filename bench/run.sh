@@ -5,6 +5,7 @@
 #   ROUNDS=3 IDLE_SECONDS=10 bench/run.sh
 #   WINDOW_MANAGER=fluxbox CALLGRIND=0 IDLE_SECONDS=0 bench/run.sh   start-up under a manager
 #   TEMA12_BEFORE=path/to/tema12 bench/run.sh   also measures another build, interleaved
+#   SIDE_BY_SIDE=0 bench/run.sh       leaves out tema12 idling beside xclock, measured together
 #
 # Builds tema12 in Release in build/bench-release and the reference windows and the launcher in
 # build/bench-tools, starts a private Xvfb (with no window manager unless WINDOW_MANAGER names
@@ -23,6 +24,8 @@ IDLE_SECONDS=${IDLE_SECONDS:-30}
 WINDOW_MANAGER=${WINDOW_MANAGER:-}
 # 0 leaves out the instruction counts under callgrind, the longest part of a round.
 CALLGRIND=${CALLGRIND:-1}
+# 0 leaves out the side-by-side idle periods (tema12 beside xclock, measured together).
+SIDE_BY_SIDE=${SIDE_BY_SIDE:-1}
 RSS_AT_MS=5000
 # A program with a clock idles as it does for hours once its clock has shown every second of a
 # minute (tema12 copies a second it has shown before instead of repainting it): its idle period
@@ -320,12 +323,63 @@ measure_instructions() { # round, program
     log "  $prog: $total instructions to first paint"
 }
 
+# tema12 (and tema12_before) beside xclock, all idling at once and measured over the same
+# seconds: the machine's load, which moves between one program's idle period and the next in
+# the rounds above, is then the same on both sides of a ratio.
+SIDE_NAMES=() SIDE_PIDS=() SIDE_WIDS=() SIDE_LAUNCHERS=()
+side_phase() { # round, metric suffix
+    local i c t0 t1 per_min
+    for i in "${!SIDE_NAMES[@]}"; do cpu_threads "${SIDE_PIDS[$i]}" >"$TMP/side0.$i"; done
+    t0=$(now_ns)
+    nap "$IDLE_SECONDS"
+    t1=$(now_ns)
+    per_min=$(awk -v t=$((t1 - t0)) 'BEGIN { printf "%.6f", 60e9 / t }')
+    for i in "${!SIDE_NAMES[@]}"; do
+        cpu_threads "${SIDE_PIDS[$i]}" >"$TMP/side1.$i"
+        if ! kill -0 "${SIDE_PIDS[$i]}" 2>/dev/null; then
+            log "  ${SIDE_NAMES[$i]} ended by itself beside the others; no side-by-side $2 figure"
+            continue
+        fi
+        c=$(cpu_delta "$TMP/side0.$i" "$TMP/side1.$i")
+        record "$1" "${SIDE_NAMES[$i]}" "cpu_side_$2" "$(awk -v d="$c" -v f="$per_min" 'BEGIN { printf "%.3f", d / 1e6 * f }')"
+    done
+}
+
+measure_side_by_side() { # round
+    local prog cmd i l
+    SIDE_NAMES=() SIDE_PIDS=() SIDE_WIDS=() SIDE_LAUNCHERS=()
+    for prog in "${PROGS[@]}"; do
+        case $prog in tema12 | tema12_before | xclock) ;; *) continue ;; esac
+        read -r -a cmd <<<"${CMD[$prog]}"
+        launch "side.$prog" -- "${cmd[@]}"
+        if ! wait_line '^ready' 30; then
+            log "  $prog beside the others: no first frame"
+            end_group "$LAUNCH_PID"
+            continue
+        fi
+        SIDE_NAMES+=("$prog") SIDE_PIDS+=("$(field pid)") SIDE_WIDS+=("$(field wid)")
+        SIDE_LAUNCHERS+=("$LAUNCH_PID")
+    done
+    nap "$IDLE_SETTLE"
+    side_phase "$1" clock
+    for i in "${!SIDE_NAMES[@]}"; do
+        [ "${SIDE_NAMES[$i]}" = xclock ] && continue
+        start_countdown "${SIDE_WIDS[$i]}" ||
+            log "  ${SIDE_NAMES[$i]} beside the others: the countdown did not start"
+    done
+    nap "$COUNTDOWN_SETTLE"
+    side_phase "$1" countdown # xclock's figure is its clock's, over the same seconds
+    for l in "${SIDE_LAUNCHERS[@]}"; do end_group "$l"; done
+    log "  side by side: ${SIDE_NAMES[*]}"
+}
+
 # ---------------------------------------------------------------- rounds
 log "Warm-up round (not counted)"
 for prog in "${PROGS[@]}"; do measure_start warmup "$prog" 0 || true; done
 for round in $(seq 1 "$ROUNDS"); do
     log "Round $round of $ROUNDS"
     for prog in "${PROGS[@]}"; do measure_start "$round" "$prog" 1 || true; done
+    [ "$SIDE_BY_SIDE" = 0 ] || [ "$IDLE_SECONDS" -eq 0 ] || [ -z "$TEMA12" ] || measure_side_by_side "$round" || true
     [ "$CALLGRIND" = 0 ] || for prog in "${PROGS[@]}"; do measure_instructions "$round" "$prog" || true; done
 done
 end_groups

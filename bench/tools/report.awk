@@ -156,6 +156,43 @@ END {
         }
     }
 
+    # The same ratios with xclock idling beside the program, over the same seconds.
+    if (index(" " progs " ", " " xc " ") != 0 && values[xc, "cpu_side_clock"] != "") {
+        label["cpu_side_clock"] = "idle CPU, clock (ms/min)"
+        label["cpu_side_countdown"] = "idle CPU, clock + countdown (ms/min)"
+        floor["cpu_side_clock"] = 0.5; floor["cpu_side_countdown"] = 0.5
+        printf "\nside by side with %s, all idling at once and measured over the same seconds (ms/min; %s's clock in both rows)", xc, xc
+        printf "\n%-40s", "program / figure"
+        for (r = 1; r <= rounds; r++)
+            printf " %6s", "r" r
+        printf " %8s\n", "median"
+        for (i = 1; i <= np; i++) {
+            if (prog[i] !~ /^tema12/ && prog[i] != xc)
+                continue
+            for (k = 1; k <= 2; k++) {
+                m = k == 1 ? "cpu_side_clock" : "cpu_side_countdown"
+                if (prog[i] == xc && k == 2)
+                    continue
+                printf "%-40s", prog[i] " " label[m]
+                for (r = 1; r <= rounds; r++)
+                    printf " %6s", (prog[i], m, r) in v ? fmt(v[prog[i], m, r], 2) : "n/a"
+                printf " %8s\n", values[prog[i], m] == "" ? "n/a" : fmt(median(values[prog[i], m]), 2)
+                if (prog[i] == xc)
+                    continue
+                printf "%-40s", "  over " xc "'s"
+                list = ""
+                for (r = 1; r <= rounds; r++) {
+                    x = ratio_to(prog[i], m, xc, m, r)
+                    printf " %6s", x == "" ? "n/a" : fmt(x, 2)
+                    if (x != "")
+                        list = list " " x
+                }
+                smed[prog[i], m] = list == "" ? "" : median(list)
+                printf " %8s\n", list == "" ? "n/a" : fmt(smed[prog[i], m], 2)
+            }
+        }
+    }
+
     p = "tema12"
     if (index(" " progs " ", " " p " ") == 0) {
         printf "\nSUMMARY: tema12 was not measured (it did not build)\n"
@@ -183,6 +220,15 @@ END {
             xmed[p, "cpu_countdown"] == "" ? "n/a" : fmt(xmed[p, "cpu_countdown"], 2), verdict(xmed[p, "cpu_countdown"], 2.4), \
             xs == "" ? "n/a" : fmt(xs, 2), \
             xmed[p, "xcpu_clock"] == "" ? "n/a" : fmt(xmed[p, "xcpu_clock"], 2)
+    }
+    for (i = 1; i <= np; i++) {
+        p = prog[i]
+        if (p !~ /^tema12/ || !((p, "cpu_side_clock") in smed))
+            continue
+        printf "SIDE %s (medians of the round-by-round ratios to xclock beside it): idle clock %sx (<=1.2 %s) | with countdown %sx (<=2.4 %s)\n", \
+            p, \
+            smed[p, "cpu_side_clock"] == "" ? "n/a" : fmt(smed[p, "cpu_side_clock"], 2), verdict(smed[p, "cpu_side_clock"], 1.2), \
+            smed[p, "cpu_side_countdown"] == "" ? "n/a" : fmt(smed[p, "cpu_side_countdown"], 2), verdict(smed[p, "cpu_side_countdown"], 2.4)
     }
     f = "bare_qt_clock"
     if (index(" " progs " ", " " f " ") != 0 && values[f, "cpu_clock"] != "")
