@@ -16,6 +16,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -34,25 +36,27 @@ QIcon WindowIcon() {
     return icon;
 }
 
-// Gives the window its icon once its first frame is on the screen. The icon is for the
-// desktop's task list and title bar, not for that frame, and decoding its pictures is a good part
-// of what the start-up would otherwise spend on the way. A window that is not painted soon (one
-// that starts minimised) gets it after a second all the same.
-class IconAfterFirstFrame : public QObject {
+// Runs what the first frame does not need once that frame is on the screen: the window's icon,
+// which is for the desktop's task list and title bar, not for that frame, and the watch of the
+// time zone. Decoding the icon's pictures is a good part of what the start-up would otherwise
+// spend on the way. A window that is not painted soon (one that starts minimised) gets it after
+// a second all the same.
+class AfterFirstFrame : public QObject {
 public:
-    explicit IconAfterFirstFrame(QWidget* window)
+    AfterFirstFrame(QWidget* window, std::function<void()> work)
         : QObject(window)
-        , window_(window) {
+        , window_(window)
+        , work_(std::move(work)) {
         window->installEventFilter(this);
-        QTimer::singleShot(FallbackMs, this, &IconAfterFirstFrame::giveIcon);
+        QTimer::singleShot(FallbackMs, this, &AfterFirstFrame::run);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == window_ && event->type() == QEvent::Paint) {
             window_->removeEventFilter(this);
-            // The frame is flushed when the paint returns; the icon comes in the loop's next turn.
-            QTimer::singleShot(0, this, &IconAfterFirstFrame::giveIcon);
+            // The frame is flushed when the paint returns; the work comes in the loop's next turn.
+            QTimer::singleShot(0, this, &AfterFirstFrame::run);
         }
         return false;
     }
@@ -60,17 +64,18 @@ protected:
 private:
     static constexpr int FallbackMs = 1000;
 
-    void giveIcon() {
-        if (given_)
+    void run() {
+        if (done_)
             return;
-        given_ = true;
+        done_ = true;
         if (window_)
             window_->removeEventFilter(this);
-        QApplication::setWindowIcon(WindowIcon());
+        work_();
     }
 
     QPointer<QWidget> window_;
-    bool given_ = false;
+    std::function<void()> work_;
+    bool done_ = false;
 };
 
 } // namespace
@@ -87,8 +92,6 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
     ui::TApplication application(argc, argv);
-    // The clock reads the system's time zone again when it changes, not before every reading.
-    ui::TimeZoneWatch zoneWatch;
     // What assistive technology reads of the window's own controls; Qt asks it before its own.
     ui::accessibility::InstallAccessibleFactory();
     // The window's font is the program's: what Qt lays out before a control has its window
@@ -97,7 +100,12 @@ int main(int argc, char** argv) {
     // The icon lives in the window library; a static library's resources need registering.
     Q_INIT_RESOURCE(tema12);
     TForm1 form;
-    new IconAfterFirstFrame(&form);
+    new AfterFirstFrame(&form, [&form] {
+        QApplication::setWindowIcon(WindowIcon());
+        // From here on the clock reads the system's time zone again when it changes, not
+        // before every reading; until then it reads it each time.
+        new ui::TimeZoneWatch(&form);
+    });
     ui::ShowCentredOnDesktop(form);
     return application.exec();
 }
