@@ -156,8 +156,6 @@ TEMA12_EVERY_TICK bool TLabel::showByCopy(const QString& caption, const QString&
 // window's backing store, the pixels it left there for the caption's end are what any later
 // repaint of that end paints, until the label's look changes.
 void TLabel::keepPaintedTails(const QPainter& painter, const QRegion& painted) {
-    // Only a label whose caption changes at its end: the window's other captions are set once,
-    // and measuring them would only cost the first frame.
     // What a copy relies on that changes only with a repaint is looked at in each one; where it
     // no longer holds, nothing kept is shown again.
     paintsLikeACopy_ =
@@ -166,6 +164,8 @@ void TLabel::keepPaintedTails(const QPainter& painter, const QRegion& painted) {
         dropKept();
         return;
     }
+    // Only a label whose caption changes at its end: the window's other captions are set once,
+    // and measuring them would only cost the first frame.
     if (!copies_ || splitToKeep_ <= 0 || !(QRegion(rect()) - painted).isEmpty() ||
         !FindPlaceInWindow(this).store)
         return;
