@@ -248,9 +248,12 @@ idle_phase() { # round, program, child pid, metric suffix
         'BEGIN { printf "%.1f", d * 1000 / hz * f }')"
 }
 
-# Types a time into MaskEdit1 and clicks Go; 0 when Label4 then changes within 2.5 s.
+# Types a time into MaskEdit1 and clicks Go; 0 when Label4 then changes within 2.5 s. The
+# window is raised first: beside the others it may lie under one, and the clicks and the
+# pixels read are the topmost window's.
 start_countdown() { # wid
     local before after
+    xdotool windowraise "$1"
     xdotool mousemove --window "$1" "${MASK_EDIT_XY[@]}" click 1
     xdotool key Home
     xdotool type --delay 30 0005
