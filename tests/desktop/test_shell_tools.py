@@ -65,23 +65,26 @@ class ShellToolsTest(unittest.TestCase):
             status, output, error = bash(f"""
                 start_private_xvfb {directory} 640x480x24 || exit 1
                 trap 'end_pids 50 "$xvfb_pid"' EXIT
-                echo "$DISPLAY $XAUTHORITY"
+                echo "$DISPLAY $XAUTHORITY $xvfb_pid"
                 {SCREEN_SIZE}
                 XAUTHORITY=/dev/null {SCREEN_SIZE} >/dev/null 2>&1 && echo "answered without the cookie"
                 true
             """)
             self.assertEqual(status, 0, error)
-            display, authority = output.split("\n")[0].split()
+            display, authority, pid = output.split("\n")[0].split()
             self.assertRegex(display, r"^:\d+$")
             self.assertEqual(authority, os.path.join(directory, "xauthority"))
             self.assertIn("dimensions: 640 480\n", output)
             self.assertNotIn("answered without the cookie", output)
-            # Ended: the display no longer answers with this server's cookie. (Its number may
-            # already serve another test's server, which has a cookie of its own.)
-            answer = subprocess.run(["bash", "-c", SCREEN_SIZE], capture_output=True, text=True,
-                                    timeout=60,
-                                    env=dict(os.environ, DISPLAY=display, XAUTHORITY=authority))
-            self.assertNotEqual(answer.returncode, 0, "the server outlived the script")
+            # Ended: no process of that id runs this server any more. (The display's number may
+            # already serve another test's server, and one that takes any local client, such as
+            # a compositor's X server, would answer even with this cookie.)
+            try:
+                with open(f"/proc/{pid}/cmdline", "rb") as cmdline:
+                    still = directory.encode() in cmdline.read()
+            except FileNotFoundError:
+                still = False
+            self.assertFalse(still, "the server outlived the script")
 
             status, output, error = bash(f"""
                 start_private_xvfb {directory} no-such-screen; echo "status $? pid '$xvfb_pid'"
