@@ -34,14 +34,8 @@ function cell(p, m, digits,    l) {
     return fmt(median(l), digits) " [" fmt(minmax(l, "min"), digits) "-" fmt(minmax(l, "max"), digits) "]"
 }
 
-# The ratio of one round, or "" when either side is missing or the reference is too small to
-# divide by (idle CPU of a window that does nothing).
-function ratio(p, m, r) {
-    return ratio_to(p, m, ref, m, r)
-}
-
 # The ratio of program p's metric m over program q's metric mq in round r; "" when either is
-# missing or q's is too small to divide by.
+# missing or q's is too small to divide by (idle CPU of a window that does nothing).
 function ratio_to(p, m, q, mq, r,    a, b) {
     if (!((p, m, r) in v) || !((q, mq, r) in v))
         return ""
@@ -50,6 +44,31 @@ function ratio_to(p, m, q, mq, r,    a, b) {
     if (b < floor[mq])
         return ""
     return a / b
+}
+
+# Prints the head of a table of round-by-round figures.
+function round_header(title,    r) {
+    printf "\n%s", title
+    printf "\n%-40s", "program / figure"
+    for (r = 1; r <= rounds; r++)
+        printf " %6s", "r" r
+    printf " %8s\n", "median"
+}
+
+# Prints one row of the round-by-round ratios of p's metric m over q's metric mq and their
+# median, and returns that median ("" when no round has a ratio).
+function ratio_row(title, p, m, q, mq,    r, x, list, mid) {
+    printf "%-40s", title
+    list = ""
+    for (r = 1; r <= rounds; r++) {
+        x = ratio_to(p, m, q, mq, r)
+        printf " %6s", x == "" ? "n/a" : fmt(x, 2)
+        if (x != "")
+            list = list " " x
+    }
+    mid = list == "" ? "" : median(list)
+    printf " %8s\n", list == "" ? "n/a" : fmt(mid, 2)
+    return mid
 }
 
 function verdict(value, limit) {
@@ -104,54 +123,28 @@ END {
             by = by " " prog[i] ":" seen_by[prog[i]]
     printf "%-40s%s\n", "first paint seen by", by
 
-    printf "\nratio to %s, round by round", ref
-    printf "\n%-40s", "program / figure"
-    for (r = 1; r <= rounds; r++)
-        printf " %6s", "r" r
-    printf " %8s\n", "median"
+    round_header("ratio to " ref ", round by round")
     split("mapped_ms paint_ms rss_mib instr_m cpu_clock xcpu_clock", rmetric, " ")
     for (i = 1; i <= np; i++) {
         if (prog[i] == ref)
             continue
         for (k = 1; k <= 6; k++) {
             m = rmetric[k]
-            printf "%-40s", prog[i] " " label[m]
-            list = ""
-            for (r = 1; r <= rounds; r++) {
-                x = ratio(prog[i], m, r)
-                printf " %6s", x == "" ? "n/a" : fmt(x, 2)
-                if (x != "")
-                    list = list " " x
-            }
-            med[prog[i], m] = list == "" ? "" : median(list)
-            printf " %8s\n", list == "" ? "n/a" : fmt(med[prog[i], m], 2)
+            med[prog[i], m] = ratio_row(prog[i] " " label[m], prog[i], m, ref, m)
         }
     }
 
     # Idle CPU against the classic X digital clock, which does the same job once a second.
     xc = "xclock"
     if (index(" " progs " ", " " xc " ") != 0) {
-        printf "\nidle CPU over %s's in the same round (the program's and the X server's over their like; with the countdown over xclock's clock)", xc
-        printf "\n%-40s", "program / figure"
-        for (r = 1; r <= rounds; r++)
-            printf " %6s", "r" r
-        printf " %8s\n", "median"
+        round_header("idle CPU over " xc "'s in the same round (the program's and the X server's over their like; with the countdown over xclock's clock)")
         split("cpu_clock cpu_clock xcpu_clock xcpu_clock cpu_countdown cpu_clock xcpu_countdown xcpu_clock", xr, " ")
         for (i = 1; i <= np; i++) {
             if (prog[i] !~ /^tema12/)
                 continue
             for (k = 1; k <= 7; k += 2) {
                 m = xr[k]; mq = xr[k + 1]
-                printf "%-40s", prog[i] " " label[m]
-                list = ""
-                for (r = 1; r <= rounds; r++) {
-                    x = ratio_to(prog[i], m, xc, mq, r)
-                    printf " %6s", x == "" ? "n/a" : fmt(x, 2)
-                    if (x != "")
-                        list = list " " x
-                }
-                xmed[prog[i], m] = list == "" ? "" : median(list)
-                printf " %8s\n", list == "" ? "n/a" : fmt(xmed[prog[i], m], 2)
+                xmed[prog[i], m] = ratio_row(prog[i] " " label[m], prog[i], m, xc, mq)
             }
         }
     }
@@ -161,11 +154,7 @@ END {
         label["cpu_side_clock"] = "idle CPU, clock (ms/min)"
         label["cpu_side_countdown"] = "idle CPU, clock + countdown (ms/min)"
         floor["cpu_side_clock"] = 0.5; floor["cpu_side_countdown"] = 0.5
-        printf "\nside by side with %s, all idling at once and measured over the same seconds (ms/min; %s's clock in both rows)", xc, xc
-        printf "\n%-40s", "program / figure"
-        for (r = 1; r <= rounds; r++)
-            printf " %6s", "r" r
-        printf " %8s\n", "median"
+        round_header("side by side with " xc ", all idling at once and measured over the same seconds (ms/min; " xc "'s clock in both rows)")
         for (i = 1; i <= np; i++) {
             if (prog[i] !~ /^tema12/ && prog[i] != xc)
                 continue
@@ -179,16 +168,7 @@ END {
                 printf " %8s\n", values[prog[i], m] == "" ? "n/a" : fmt(median(values[prog[i], m]), 2)
                 if (prog[i] == xc)
                     continue
-                printf "%-40s", "  over " xc "'s"
-                list = ""
-                for (r = 1; r <= rounds; r++) {
-                    x = ratio_to(prog[i], m, xc, m, r)
-                    printf " %6s", x == "" ? "n/a" : fmt(x, 2)
-                    if (x != "")
-                        list = list " " x
-                }
-                smed[prog[i], m] = list == "" ? "" : median(list)
-                printf " %8s\n", list == "" ? "n/a" : fmt(smed[prog[i], m], 2)
+                smed[prog[i], m] = ratio_row("  over " xc "'s", prog[i], m, xc, m)
             }
         }
     }

@@ -70,12 +70,16 @@ TEMA12_EVERY_TICK qreal CaptionTails::inkEnd(const CaptionLine& line, int split)
     return end == line.inkRights.cbegin() + split ? 0 : *end;
 }
 
+TEMA12_EVERY_TICK bool CaptionTails::inkApartAt(const CaptionLine& line, int split, qreal at) {
+    return inkEnd(line, split) <= at + SamePixel &&
+           std::all_of(line.inkLefts.cbegin() + split, line.inkLefts.cend(),
+                       [at](qreal ink) { return ink >= at - SamePixel; });
+}
+
 bool CaptionTails::splitsCleanly(const CaptionLine& line, int split) {
     if (split <= 0 || std::size_t(split) >= line.starts.size() - 1)
         return false;
-    const qreal at = line.starts[std::size_t(split)];
-    const auto inkStart = std::min_element(line.inkLefts.cbegin() + split, line.inkLefts.cend());
-    return inkEnd(line, split) <= at + SamePixel && *inkStart >= at - SamePixel;
+    return inkApartAt(line, split, line.starts[std::size_t(split)]);
 }
 
 // FNV-1a over the UTF-16 units: a few characters, hashed inline.

@@ -52,6 +52,9 @@ public:
     // Whether the ends of text from character split on can be kept apart from what comes before
     // it: no ink of the start reaches past the split, none of the end reaches before it.
     static bool splitsCleanly(const CaptionLine& line, int split);
+    // Whether, with the characters from split on starting at pen position at, no ink of the
+    // start reaches past at and none of the end reaches before it.
+    static bool inkApartAt(const CaptionLine& line, int split, qreal at);
     // The right edge of the ink of the characters before split (0 for none).
     static qreal inkEnd(const CaptionLine& line, int split);
     // Whether two positions are the same pixel.

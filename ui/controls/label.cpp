@@ -123,11 +123,7 @@ TEMA12_EVERY_TICK bool TLabel::showByCopy(const QString& caption, const QString&
                        tails_->kerning(before, split < shown.size() ? shown.at(split) : QChar());
     const CaptionTail* tail = tails_->find(QStringView(caption).mid(split), left);
     if (!tail || !EndsAtPixel(left + tail->line.starts.back(), width()) ||
-        !CaptionTails::near(left, qRound(left)) ||
-        CaptionTails::inkEnd(*line_, split) > left + 1.0 / 64)
-        return false;
-    if (std::any_of(line_->inkLefts.cbegin() + split, line_->inkLefts.cend(),
-                    [left](qreal ink) { return ink < left - 1.0 / 64; }))
+        !CaptionTails::near(left, qRound(left)) || !CaptionTails::inkApartAt(*line_, split, left))
         return false;
     const QRect end(qRound(left), 0, width() - qRound(left), height());
     if (!CopyIntoWindow(FindPlaceInWindow(this), end, tail->pixels))
@@ -219,10 +215,14 @@ void TLabel::accessibilityActiveChanged(bool active) {
         catchUp();
 }
 
-bool TLabel::hasPlainLineLook() const {
+TEMA12_EVERY_TICK bool TLabel::hasPlainLineSettings() const {
     return !wordWrap() && isEnabled() && textFormat() != Qt::RichText && !isRightToLeft() &&
            alignment() == (Qt::AlignLeft | Qt::AlignTop) && margin() == 0 && indent() <= 0 &&
-           frameWidth() == 0 && pixmap().isNull();
+           frameWidth() == 0;
+}
+
+bool TLabel::hasPlainLineLook() const {
+    return hasPlainLineSettings() && pixmap().isNull();
 }
 
 void TLabel::giveQLabel(const QString& text) {
@@ -235,9 +235,7 @@ void TLabel::giveQLabel(const QString& text) {
 // (and that nobody set its text past setCaption), without the pixmap's copy QLabel::pixmap()
 // makes.
 TEMA12_EVERY_TICK bool TLabel::stillLooksPlain() const {
-    return !wordWrap() && isEnabled() && textFormat() != Qt::RichText && !isRightToLeft() &&
-           alignment() == (Qt::AlignLeft | Qt::AlignTop) && margin() == 0 && indent() <= 0 &&
-           frameWidth() == 0 && QLabel::text() == givenToQLabel_;
+    return hasPlainLineSettings() && QLabel::text() == givenToQLabel_;
 }
 
 bool TLabel::isPlainLine() const {

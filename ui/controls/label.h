@@ -56,8 +56,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // isPlainLine() but for the text: the label's settings allow a single run.
+    // isPlainLine() but for the text: the label's settings allow a single run, and it shows no
+    // pixmap.
     bool hasPlainLineLook() const;
+    // The settings alone: no wrap, enabled, not rich text, left to right, at the top left,
+    // no margin, indent or frame.
+    bool hasPlainLineSettings() const;
     void accessibilityActiveChanged(bool active) override;
     bool showByCopy(const QString& caption, const QString& shown, int split);
     void keepPaintedTails(const QPainter& painter, const QRegion& painted);

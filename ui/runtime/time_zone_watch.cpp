@@ -106,9 +106,9 @@ void TimeZoneWatch::stopWatching() {
         ::close(inotify_);
         inotify_ = -1;
     }
-    if (watching_ || !watches_.empty())
+    // Unwatched again, the clock reads the zone at its next reading and each one after.
+    if (watching_)
         core::SetZoneWatched(false);
-    watches_.clear();
     watching_ = false;
 }
 
@@ -123,7 +123,6 @@ void TimeZoneWatch::readEvents() {
             break;
         if (length <= 0) {
             // The kernel's answer cannot be trusted any more: read the zone every time again.
-            core::ZoneMayHaveChanged();
             stopWatching();
             emit zoneMayHaveChanged();
             return;
