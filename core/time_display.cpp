@@ -2,8 +2,11 @@
 
 #include "core/every_tick.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
+#include <string_view>
 
 namespace core {
 
@@ -42,8 +45,17 @@ TEMA12_EVERY_TICK std::int64_t TimeOfDayMilliseconds(TDateTimeValue value) {
     return static_cast<std::int64_t>(timeOfDay);
 }
 
-TEMA12_EVERY_TICK std::string TwoDigits(std::int64_t n) {
-    return {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
+// The pieces of a text joined into one string with a single allocation and no growing: the
+// clock joins a time's pieces every second.
+TEMA12_EVERY_TICK std::string Joined(std::initializer_list<std::string_view> pieces) {
+    std::size_t length = 0;
+    for (const std::string_view piece : pieces)
+        length += piece.size();
+    std::string text(length, '\0');
+    char* end = text.data();
+    for (const std::string_view piece : pieces)
+        end = std::copy(piece.begin(), piece.end(), end);
+    return text;
 }
 
 } // namespace
@@ -66,14 +78,20 @@ TEMA12_EVERY_TICK std::string TimeOfDayText(std::int64_t timeOfDay,
             hour = HoursPerHalfDay;
     }
 
-    std::string text = settings.hourLeadingZero ? TwoDigits(hour) : std::to_string(hour);
-    text += settings.timeSeparator + TwoDigits(minute) + settings.timeSeparator + TwoDigits(second);
-
-    if (settings.twelveHourClock) {
-        const std::string& designator = afternoon ? settings.pmText : settings.amText;
-        text = settings.designatorBefore ? designator + ' ' + text : text + ' ' + designator;
-    }
-    return text;
+    const char digits[] = {
+        static_cast<char>('0' + hour / 10),   static_cast<char>('0' + hour % 10),
+        static_cast<char>('0' + minute / 10), static_cast<char>('0' + minute % 10),
+        static_cast<char>('0' + second / 10), static_cast<char>('0' + second % 10)};
+    const bool oneHourDigit = !settings.hourLeadingZero && hour < 10;
+    const std::string_view hours(digits + (oneHourDigit ? 1 : 0), oneHourDigit ? 1 : 2);
+    const std::string_view minutes(digits + 2, 2), seconds(digits + 4, 2);
+    const std::string_view separator = settings.timeSeparator;
+    if (!settings.twelveHourClock)
+        return Joined({hours, separator, minutes, separator, seconds});
+    const std::string_view designator = afternoon ? settings.pmText : settings.amText;
+    if (settings.designatorBefore)
+        return Joined({designator, " ", hours, separator, minutes, separator, seconds});
+    return Joined({hours, separator, minutes, separator, seconds, " ", designator});
 }
 
 } // namespace core

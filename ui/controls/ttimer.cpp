@@ -4,24 +4,22 @@
 
 #include "ui/runtime/guarded.h"
 
+#include <QTimerEvent>
+
 #include <stdexcept>
 
 namespace ui {
 
 TTimer::TTimer(QObject* parent)
-    : QObject(parent) {
-    // Precise timers keep a fixed schedule from their start: no coarse 5 % slack on the first
-    // tick and no drift; a tick that falls due while the thread is busy is delivered once.
-    timer_.setTimerType(Qt::PreciseTimer);
-    timer_.setInterval(interval_);
-    connect(&timer_, &QTimer::timeout, this, &TTimer::tick);
-}
+    : QObject(parent) {}
 
 void TTimer::SetInterval(int milliseconds) {
     if (milliseconds == interval_)
         return;
     interval_ = milliseconds;
-    timer_.setInterval(milliseconds);
+    // A running timer starts its new period now, as a QTimer does.
+    if (timer_.isActive())
+        startPeriod();
 }
 
 void TTimer::SetEnabled(bool enabled) {
@@ -44,9 +42,22 @@ void TTimer::updateSchedule() {
         timer_.stop();
         return;
     }
-    timer_.start();
+    startPeriod();
     if (!timer_.isActive())
         throw std::runtime_error("Not enough timers available");
+}
+
+void TTimer::startPeriod() {
+    // Precise timers keep a fixed schedule from their start: no coarse 5 % slack on the first
+    // tick and no drift; a tick that falls due while the thread is busy is delivered once.
+    timer_.start(interval_, Qt::PreciseTimer, this);
+}
+
+TEMA12_EVERY_TICK void TTimer::timerEvent(QTimerEvent* event) {
+    if (event->timerId() == timer_.timerId())
+        tick();
+    else
+        QObject::timerEvent(event);
 }
 
 TEMA12_EVERY_TICK void TTimer::tick() {

@@ -4,8 +4,8 @@
 // period; ticks due while the thread is busy merge into one; an exception in the handler goes
 // to the general error report and the timer keeps running.
 
+#include <QBasicTimer>
 #include <QObject>
-#include <QTimer>
 
 #include <functional>
 
@@ -35,10 +35,16 @@ public:
 signals:
     void ticked();
 
+protected:
+    void timerEvent(QTimerEvent* event) override;
+
 private:
     void updateSchedule();
+    void startPeriod();
 
-    QTimer timer_;
+    // A timer of this object's own, not a QTimer: each tick then reaches the handler without
+    // a signal and a slot call in between.
+    QBasicTimer timer_;
     int interval_ = 1000;
     bool enabled_ = true;
     std::function<void()> onTimer_;
