@@ -8,6 +8,8 @@ screen reader that starts after the copies reads the time shown."""
 import time
 import unittest
 
+from Xlib import X
+
 from desktop_session import (DesktopSession, StoppedClock, TimeLimit, find_node, find_nodes,
                              form_rect, wait_until, wait_until_steady)
 from wayland_session import WaylandSession
@@ -63,6 +65,20 @@ def walked(test, session):
     return pictures
 
 
+def covered_and_uncovered(session):
+    """Lays a window of the test's own over the whole screen and takes it away again: each
+    window under it must then show its area again from what its program holds."""
+    screen = session.x.screen()
+    cover = screen.root.create_window(0, 0, screen.width_in_pixels, screen.height_in_pixels, 0,
+                                      screen.root_depth, X.InputOutput, X.CopyFromParent,
+                                      background_pixel=screen.black_pixel, override_redirect=True)
+    cover.map()
+    session.x.sync()
+    time.sleep(0.5)
+    cover.destroy()
+    session.x.sync()
+
+
 class ClockPixelsTest(unittest.TestCase):
     def check(self, session):
         references = {text: started_at(self, session, text) for text in CHECKPOINTS}
@@ -79,6 +95,25 @@ class ClockPixelsTest(unittest.TestCase):
     def test_wayland(self):
         with TimeLimit(150), WaylandSession() as session:
             self.check(session)
+
+    def test_x11_shows_the_copied_seconds_again_when_exposed(self):
+        """The seconds a copy showed are what the window shows again after it was covered, not
+        the label's last repaint: the program shows an exposed area from pixels that hold them."""
+        with TimeLimit(90), DesktopSession() as session:
+            clock = StoppedClock(session, DAY, WALK[0])
+            program = session.start_program(env={**clock.environment(), "TZ": "UTC",
+                                                 "LC_ALL": "C.UTF-8"})
+            window = program.wait_for_window()
+            time.sleep(2.5)  # the first tick comes a second after start
+            # 12:58:49 to 12:59:02: the label's last repaint showed 12:59:00, the seconds after
+            # it are copies.
+            last = WALK[14]
+            shown = clock.walk(session, window, CLOCK, WALK[1:15])[last]
+            covered_and_uncovered(session)
+            again = wait_until_steady(lambda: label(session, window), 10,
+                                      "the window did not settle after the expose", every=0.3)
+            self.assertEqual(again, shown, again.changed_area(shown))
+            self.assertEqual(program.close(), 0, program.output())
 
 
 class ClockTextTest(unittest.TestCase):

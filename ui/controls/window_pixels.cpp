@@ -2,6 +2,8 @@
 
 #include "core/every_tick.h"
 
+#include "ui/controls/x11_window_put.h"
+
 #include <QBackingStore>
 #include <QGuiApplication>
 #include <QPaintEngine>
@@ -146,7 +148,7 @@ TEMA12_EVERY_TICK bool CopyIntoWindow(const WindowPlace& place, const QRect& rec
     // A refused copy leaves the rectangle to the repaint the caller asks for instead (a store
     // with an alpha channel cleared it in beginPaint).
     place.store->endPaint();
-    if (fits)
+    if (fits && !PutIntoX11Window(place.store->window(), device, pixels))
         place.store->flush(region);
     return fits;
 }

@@ -1,6 +1,7 @@
 #include "ui/runtime/x11_frame_extents.h"
 
-#include <QGuiApplication>
+#include "ui/runtime/x11_connection.h"
+
 #include <QWidget>
 #include <QWindow>
 
@@ -26,21 +27,10 @@ namespace {
 constexpr auto AnswerWait = std::chrono::milliseconds(100);
 constexpr auto PollPause = std::chrono::microseconds(200);
 
-template <class T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
-template <class T> Reply<T> Owned(T* reply) {
-    return Reply<T>(reply, &std::free);
-}
-
 enum Atom { SupportingWmCheck, Supported, RequestExtents, FrameExtents, AtomCount };
 constexpr std::array<const char*, AtomCount> AtomNames = {
     "_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED", "_NET_REQUEST_FRAME_EXTENTS",
     "_NET_FRAME_EXTENTS"};
-
-xcb_connection_t* X11Connection() {
-    const auto* x11 =
-        qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
 
 // All the atoms in one round trip, with any request already sent.
 std::array<xcb_atom_t, AtomCount> InternAtoms(xcb_connection_t* c) {
