@@ -46,8 +46,11 @@ bool HasPlainPixelFormat(const xcb_setup_t* setup, std::uint8_t depth) {
 
 // The server's answer for one window: whether it takes the backing store's bytes, and with
 // what. The program has one window whose labels copy, so one is kept; another window asking
-// is looked at afresh.
+// is looked at afresh. Kept with it is the application's connection, which Qt finds by the name
+// of its interface and a dynamic cast: too much to ask every second.
 struct WindowAnswer {
+    bool platformKnown = false;             // asked this application for its X connection
+    xcb_connection_t* connection = nullptr; // none: not X11
     xcb_window_t window = XCB_NONE;
     bool takesPixels = false;
     bool tried = false; // a first request was sent and answered
@@ -58,6 +61,8 @@ struct WindowAnswer {
 
 WindowAnswer AskServer(xcb_connection_t* c, xcb_window_t window) {
     WindowAnswer answer;
+    answer.platformKnown = true;
+    answer.connection = c;
     answer.window = window;
     const xcb_setup_t* setup = xcb_get_setup(c);
     const auto attributesCookie = xcb_get_window_attributes(c, window);
@@ -86,8 +91,14 @@ WindowAnswer AskServer(xcb_connection_t* c, xcb_window_t window) {
     return answer;
 }
 
+// The answer kept, forgotten with the application: another one has another connection.
 WindowAnswer& Answer() {
     static WindowAnswer answer;
+    if (!answer.platformKnown && qGuiApp) {
+        answer.platformKnown = true;
+        answer.connection = X11Connection();
+        QObject::connect(qGuiApp, &QObject::destroyed, [] { Answer() = {}; });
+    }
     return answer;
 }
 
@@ -95,13 +106,13 @@ WindowAnswer& Answer() {
 
 TEMA12_EVERY_TICK bool PutIntoX11Window(QWindow* window, const QRect& device,
                                         const QImage& pixels) {
-    xcb_connection_t* c = X11Connection();
+    WindowAnswer& answer = Answer();
+    xcb_connection_t* c = answer.connection;
     if (!c || !window || device.isEmpty() || pixels.size() != device.size() ||
         pixels.depth() != PixelBits || pixels.bytesPerLine() != qsizetype(device.width()) * 4)
         return false;
     // The window's id as it is now: a window made again has another, and another visual.
     const auto id = static_cast<xcb_window_t>(window->winId());
-    WindowAnswer& answer = Answer();
     if (answer.window != id) {
         if (answer.context != XCB_NONE)
             xcb_free_gc(c, answer.context);
