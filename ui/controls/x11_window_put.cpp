@@ -11,8 +11,8 @@
 
 #include <xcb/xcb.h>
 
-#include <cstdlib>
-#include <memory>
+#include <cstddef>
+#include <cstdint>
 
 namespace ui {
 
@@ -45,12 +45,8 @@ bool HasPlainPixelFormat(const xcb_setup_t* setup, std::uint8_t depth) {
 }
 
 // The server's answer for one window: whether it takes the backing store's bytes, and with
-// what. The program has one window whose labels copy, so one is kept; another window asking
-// is looked at afresh. Kept with it is the application's connection, which Qt finds by the name
-// of its interface and a dynamic cast: too much to ask every second.
+// what.
 struct WindowAnswer {
-    bool platformKnown = false;             // asked this application for its X connection
-    xcb_connection_t* connection = nullptr; // none: not X11
     xcb_window_t window = XCB_NONE;
     bool takesPixels = false;
     bool tried = false; // a first request was sent and answered
@@ -59,10 +55,18 @@ struct WindowAnswer {
     std::size_t largestRequest = 0; // in bytes
 };
 
+// What is kept from one put to the next: the application's connection, which Qt finds by the
+// name of its interface and a dynamic cast, too much to ask every second, and the answer for
+// one window. The program has one window whose labels copy; another window asking is looked at
+// afresh.
+struct Kept {
+    bool platformKnown = false;             // asked this application for its X connection
+    xcb_connection_t* connection = nullptr; // none: not X11
+    WindowAnswer answer;
+};
+
 WindowAnswer AskServer(xcb_connection_t* c, xcb_window_t window) {
     WindowAnswer answer;
-    answer.platformKnown = true;
-    answer.connection = c;
     answer.window = window;
     const xcb_setup_t* setup = xcb_get_setup(c);
     const auto attributesCookie = xcb_get_window_attributes(c, window);
@@ -91,28 +95,29 @@ WindowAnswer AskServer(xcb_connection_t* c, xcb_window_t window) {
     return answer;
 }
 
-// The answer kept, forgotten with the application: another one has another connection.
-WindowAnswer& Answer() {
-    static WindowAnswer answer;
-    if (!answer.platformKnown && qGuiApp) {
-        answer.platformKnown = true;
-        answer.connection = X11Connection();
-        QObject::connect(qGuiApp, &QObject::destroyed, [] { Answer() = {}; });
+// Forgotten with the application: another one has another connection.
+Kept& KeptFromLastPut() {
+    static Kept kept;
+    if (!kept.platformKnown && qGuiApp) {
+        kept.platformKnown = true;
+        kept.connection = X11Connection();
+        QObject::connect(qGuiApp, &QObject::destroyed, [] { KeptFromLastPut() = {}; });
     }
-    return answer;
+    return kept;
 }
 
 } // namespace
 
 TEMA12_EVERY_TICK bool PutIntoX11Window(QWindow* window, const QRect& device,
                                         const QImage& pixels) {
-    WindowAnswer& answer = Answer();
-    xcb_connection_t* c = answer.connection;
+    Kept& kept = KeptFromLastPut();
+    xcb_connection_t* c = kept.connection;
     if (!c || !window || device.isEmpty() || pixels.size() != device.size() ||
         pixels.depth() != PixelBits || pixels.bytesPerLine() != qsizetype(device.width()) * 4)
         return false;
     // The window's id as it is now: a window made again has another, and another visual.
     const auto id = static_cast<xcb_window_t>(window->winId());
+    WindowAnswer& answer = kept.answer;
     if (answer.window != id) {
         if (answer.context != XCB_NONE)
             xcb_free_gc(c, answer.context);
@@ -135,6 +140,8 @@ TEMA12_EVERY_TICK bool PutIntoX11Window(QWindow* window, const QRect& device,
         const auto error = Owned(xcb_request_check(c, put(xcb_put_image_checked)));
         if (error) {
             answer.takesPixels = false;
+            xcb_free_gc(c, answer.context);
+            answer.context = XCB_NONE;
             return false;
         }
         return true;
