@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Set-up, build and run on Debian 12: installs the Debian packages that are missing (with sudo
+# Set-up, build and run on Debian 12 or 13: installs the Debian packages that are missing (with sudo
 # when not root), configures and builds incrementally, then starts the program or runs the tests.
 #
 #   ./dev.sh run     build and start tema12
@@ -9,8 +9,10 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
+# Liberation Sans 2 is fonts-liberation2 on Debian 12 and fonts-liberation itself from Debian 13
+# on (where fonts-liberation2 is only a transitional package), hence the relation.
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
-                fonts-liberation2)
+                "fonts-liberation (>= 1:2) | fonts-liberation2")
 # What the program uses at run time besides Qt itself, for both commands: Qt's Wayland platform,
 # and the sound library and theme of the refusal bell on Wayland (opened on the first refusal);
 # xvfb-run for the headless form of the run command (xauth is only recommended by xvfb);
@@ -20,9 +22,10 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools
 RUN_PACKAGES=(qt6-wayland libcanberra0 sound-theme-freedesktop xvfb xauth qt6-translations-l10n
               fonts-wqy-microhei fonts-dejavu-core)
 # The tests' own, on top of the run packages (whose xvfb and qt6-wayland they use too).
+# libclang-rt-dev is the sanitizers' runtime of the release's clang (14 on Debian 12, 19 on 13);
 # llvm brings llvm-symbolizer: the sanitizers name functions in their reports with it, and the
 # leak suppressions for libraries match on those names.
-TEST_PACKAGES=(googletest libgtest-dev locales-all clang libclang-rt-14-dev llvm
+TEST_PACKAGES=(googletest libgtest-dev locales-all clang libclang-rt-dev llvm
                desktop-file-utils appstream groff-base
                openbox xdotool dbus-daemon dbus-bin at-spi2-core python3 python3-xlib
                weston qt6-gtk-platformtheme libfaketime python3-pyatspi orca

@@ -82,6 +82,11 @@ package_names() {
     tr ',' '\n' | sed 's/|.*//; s/(.*)//; s/[[:space:]]//g' | grep -v '^$\|^\$' || true
 }
 
+# Each dependency of a field, its alternatives on one line: "fonts-liberation fonts-liberation2".
+dependency_alternatives() {
+    tr ',' '\n' | sed 's/([^)]*)//g; s/<[^>]*>//g; s/|/ /g' | awk 'NF && $1 !~ /^\$/ { $1 = $1; print }'
+}
+
 # A field of the binary package in debian/control, its continuation lines and no comments.
 control_field() { # field
     awk -v field="$1" '
@@ -286,11 +291,15 @@ if [ -n "$unexplained" ]; then
     grep -F -f <(echo "$unexplained") "$work/owners" >&2
     fail "tema12 maps files of packages that neither its Depends nor its Recommends bring in"
 fi
-for package in $(control_field Depends | package_names); do
-    grep -q "^$package " "$work/owners" ||
-        fail "debian/control's Depends names $package, but tema12 maps none of its files"
+while read -r -a alternatives; do
+    package=
+    for candidate in "${alternatives[@]}"; do
+        if grep -q "^$candidate " "$work/owners"; then package=$candidate; break; fi
+    done
+    [ -n "$package" ] ||
+        fail "debian/control's Depends names ${alternatives[*]}, but tema12 maps none of its files"
     echo "$package: $(awk -v p="$package" '$1 == p {print $2}' "$work/owners" | xargs)"
-done
+done < <(control_field Depends | dependency_alternatives)
 echo "the ${#mapped[@]} files tema12 maps come with packages the .deb brings in"
 
 if ! end_pids 50 "$app_pid"; then

@@ -4,7 +4,7 @@ hostile one, may send, argument for argument, with no library in between to chec
 
     client = AtSpiClient(session.accessibility_bus_address())
     app = client.application(program.pid)             # (bus name, path) of its root object
-    field = client.find(app, role="text", name=...)   # a node: bus, path, role, name
+    field = client.find(app, Role.TEXT, name=...)   # a node: bus, path, role, name
     client.call(field, "Text", "GetText", "(ii)", (-5, 2**31 - 1))  # the reply's values
     client.answers(app)                               # whether the program still answers
 
@@ -12,6 +12,8 @@ A call that gets no reply in time raises NoAnswer; an error reply raises CallRef
 """
 
 from gi.repository import Gio, GLib
+
+from atspi_roles import Role
 
 INTERFACE = "org.a11y.atspi."
 REGISTRY = ("org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root")
@@ -31,7 +33,7 @@ class Node:
         self.bus, self.path, self.role, self.name = bus, path, role, name
 
     def __repr__(self):
-        return f"[{self.role} | {self.name}] {self.path}"
+        return f"[{Role(self.role).value_nick} | {self.name}] {self.path}"
 
 
 class AtSpiClient:
@@ -84,7 +86,7 @@ class AtSpiClient:
         raise LookupError(f"no application of process {pid} on the accessibility bus")
 
     def node(self, bus, path):
-        role = self.raw(bus, path, INTERFACE + "Accessible", "GetRoleName")[0]
+        role = self.raw(bus, path, INTERFACE + "Accessible", "GetRole")[0]
         name = self.raw(bus, path, "org.freedesktop.DBus.Properties", "Get", "(ss)",
                         (INTERFACE + "Accessible", "Name"))[0]
         return Node(bus, path, role, name)

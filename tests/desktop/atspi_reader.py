@@ -15,7 +15,7 @@ Requests ("op" and its fields; every answer has "ok", and "error" when ok is fal
                                      An event: type, detail1, detail2, source and parent (role,
                                      name, description, states; the parent's children's names),
                                      and data when the event carries a text (text-changed)
-A node: role, name, description, states, interfaces, path (child indexes from the application
+A node: role (its value in the AT-SPI enum), name, description, states, interfaces, path (child indexes from the application
 object), extents (x, y, width, height on the screen) and, where the node has the interface:
 value (minimum, current, maximum, step), text, caret, actions, table (rows, columns, column
 headers), relations ([type, [(role, name), ...]]), children.
@@ -37,7 +37,8 @@ def _states(accessible):
 def _summary(accessible):
     if accessible is None:
         return None
-    return {"role": accessible.getRoleName(), "name": accessible.name,
+    # The role by its value in the AT-SPI enum (atspi_roles.Role), which holds across releases.
+    return {"role": int(accessible.getRole()), "name": accessible.name,
             "description": accessible.description, "states": _states(accessible)}
 
 
@@ -68,7 +69,7 @@ def _node(accessible, path, depth):
     for relation in accessible.getRelationSet():
         targets = [relation.getTarget(i) for i in range(relation.getNTargets())]
         relations.append([relation.getRelationType().value_nick,
-                          [[t.getRoleName(), t.name] for t in targets if t is not None]])
+                          [[int(t.getRole()), t.name] for t in targets if t is not None]])
     if relations:
         node["relations"] = relations
     if depth != 0:

@@ -641,7 +641,7 @@ class AccessibilityReader:
 
         reader = session.accessibility_reader()
         window = reader.tree(program.pid)["children"][0]
-        spinner = find_node(window, role="spin button")
+        spinner = find_node(window, role=Role.SPIN_BUTTON)
         reader.action(program.pid, spinner["path"], "Increase")
         reader.listen("object:state-changed:focused"); ... reader.events(wait=5, count=1)
     """

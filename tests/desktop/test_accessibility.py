@@ -6,7 +6,9 @@ import contextlib
 import datetime
 import unittest
 
+from atspi_roles import Role
 from desktop_session import DesktopSession, TimeLimit, find_node, find_nodes, wait_until
+from qt_release import CHECK_BOX_ACTIONS, RUSSIAN_YEAR_MARK
 
 CAPTION = "Тема 12. Окна диалога и управляющие элементы."
 YEAR_NAME = "Кнопки для увеличения/уменьшения числа (UpDown):"
@@ -22,7 +24,7 @@ MONTHS_OF = ["января", "февраля", "марта", "апреля", "м
 
 def day_name(day):
     """A day's cell: the day without its weekday, which its column header gives."""
-    return f"{day.day} {MONTHS_OF[day.month - 1]} {day.year} г."
+    return f"{day.day} {MONTHS_OF[day.month - 1]} {day.year}{RUSSIAN_YEAR_MARK}"
 
 
 def date_text(day):
@@ -43,37 +45,37 @@ def controls_table(today):
     page = first_shown_day(today.year, today.month)
     days = [page + datetime.timedelta(days=i) for i in range(42)]
     return [
-        ("the window", "frame", CAPTION, {"states": {"active"}}),
-        ("CheckBox1", "check box", "Таймер",
-         {"states": {"checked", "focused"}, "actions": ["Toggle", "SetFocus"]}),
-        ("RadioGroup1", "panel", "Цвет формы",
-         {"children": [("radio button", "Желтый"), ("radio button", "Серый"),
-                       ("radio button", "Голубой")]}),
-        ("its selected button", "radio button", "Серый", {"states": {"checked", "focusable"}}),
-        ("Button1", "push button", "Exit", {"actions": ["Press", "SetFocus"]}),
-        ("MaskEdit1", "text", MASK_NAME, {"text": "__:__", "states": {"editable"}}),
-        ("Edit1", "text", YEAR_NAME, {"text": str(today.year), "states": {"editable"}}),
-        ("UpDown1", "spin button", YEAR_NAME,
+        ("the window", Role.FRAME, CAPTION, {"states": {"active"}}),
+        ("CheckBox1", Role.CHECK_BOX, "Таймер",
+         {"states": {"checked", "focused"}, "actions": CHECK_BOX_ACTIONS}),
+        ("RadioGroup1", Role.PANEL, "Цвет формы",
+         {"children": [(Role.RADIO_BUTTON, "Желтый"), (Role.RADIO_BUTTON, "Серый"),
+                       (Role.RADIO_BUTTON, "Голубой")]}),
+        ("its selected button", Role.RADIO_BUTTON, "Серый", {"states": {"checked", "focusable"}}),
+        ("Button1", Role.PUSH_BUTTON, "Exit", {"actions": ["Press", "SetFocus"]}),
+        ("MaskEdit1", Role.TEXT, MASK_NAME, {"text": "__:__", "states": {"editable"}}),
+        ("Edit1", Role.TEXT, YEAR_NAME, {"text": str(today.year), "states": {"editable"}}),
+        ("UpDown1", Role.SPIN_BUTTON, YEAR_NAME,
          {"value": [1900, today.year, 2110, 1], "actions": ["Increase", "Decrease"],
-          "relations": ["controller-for", [["text", YEAR_NAME]]],
-          "children": [("push button", "Следующий год"), ("push button", "Предыдущий год")]}),
-        ("its up arrow", "push button", "Следующий год", {"actions": ["Press"]}),
-        ("MonthCalendar1", "table", "Календарь и часы",
+          "relations": ["controller-for", [[Role.TEXT, YEAR_NAME]]],
+          "children": [(Role.PUSH_BUTTON, "Следующий год"), (Role.PUSH_BUTTON, "Предыдущий год")]}),
+        ("its up arrow", Role.PUSH_BUTTON, "Следующий год", {"actions": ["Press"]}),
+        ("MonthCalendar1", Role.TABLE, "Календарь и часы",
          {"text": date_text(today),
           "table": {"rows": 6, "columns": 7, "column_headers": WEEKDAYS},
           # The days first, so that a day's child index is its index in the table.
-          "children": [("table cell", day_name(day)) for day in days]
-                      + [("push button", "Предыдущий месяц"),
-                         ("label", f"{MONTHS[today.month - 1]} {today.year}"),
-                         ("push button", "Следующий месяц")]
-                      + [("table column header", name) for name in WEEKDAYS]
-                      + [("push button", f"Сегодня: {today:%d.%m.%Y}")]}),
-        ("today's cell", "table cell", day_name(today),
+          "children": [(Role.TABLE_CELL, day_name(day)) for day in days]
+                      + [(Role.PUSH_BUTTON, "Предыдущий месяц"),
+                         (Role.LABEL, f"{MONTHS[today.month - 1]} {today.year}"),
+                         (Role.PUSH_BUTTON, "Следующий месяц")]
+                      + [(Role.TABLE_COLUMN_HEADER, name) for name in WEEKDAYS]
+                      + [(Role.PUSH_BUTTON, f"Сегодня: {today:%d.%m.%Y}")]}),
+        ("today's cell", Role.TABLE_CELL, day_name(today),
          {"description": "сегодня", "states": {"selected", "selectable"},
           "actions": ["Press"]}),
-        ("the calendar's arrow", "push button", "Следующий месяц", {"actions": ["Press"]}),
-        ("ListBox1", "list", "Какой сегодня день?", {"states": {"focusable"}}),
-        ("ComboBox1", "combo box", "Январь", {"states": {"expandable"}}),
+        ("the calendar's arrow", Role.PUSH_BUTTON, "Следующий месяц", {"actions": ["Press"]}),
+        ("ListBox1", Role.LIST, "Какой сегодня день?", {"states": {"focusable"}}),
+        ("ComboBox1", Role.COMBO_BOX, "Январь", {"states": {"expandable"}}),
     ]
 
 
@@ -144,7 +146,7 @@ class AccessibilityTest(unittest.TestCase):
         with on_the_bus(self) as bus:
             pid = bus.program.pid
             bus.reader.listen("object:state-changed:selected", "object:text-changed:insert")
-            spinner = find_node(bus.tree, role="spin button")
+            spinner = find_node(bus.tree, role=Role.SPIN_BUTTON)
             steps = [("Increase on the spinner", spinner["path"], "Increase", today.year + 1),
                      ("Press on the down arrow", spinner["children"][1]["path"], "Press",
                       today.year),
@@ -154,10 +156,10 @@ class AccessibilityTest(unittest.TestCase):
                     bus.reader.events()  # the ones before
                     self.assertTrue(bus.reader.action(pid, path, action))
                     shown = today.replace(year=year)
-                    bus.wait_for(f"the spinner did not reach {year}", role="spin button",
+                    bus.wait_for(f"the spinner did not reach {year}", role=Role.SPIN_BUTTON,
                                  value=lambda v, y=year: v[1] == y)
-                    self.assertEqual(bus.node(role="text", name=YEAR_NAME)["text"], str(year))
-                    calendar = bus.node(role="table")
+                    self.assertEqual(bus.node(role=Role.TEXT, name=YEAR_NAME)["text"], str(year))
+                    calendar = bus.node(role=Role.TABLE)
                     self.assertEqual(calendar["text"], date_text(shown))
                     selected = [c for c in calendar["children"] if "selected" in c["states"]]
                     self.assertEqual([c["name"] for c in selected], [day_name(shown)])
@@ -173,8 +175,8 @@ class AccessibilityTest(unittest.TestCase):
     def test_calendar_follows_a_click_and_a_key(self):
         with on_the_bus(self) as bus:
             bus.reader.listen("object:state-changed:focused")
-            calendar = find_node(bus.tree, role="table")
-            cells = [c for c in calendar["children"] if c["role"] == "table cell"]
+            calendar = find_node(bus.tree, role=Role.TABLE)
+            cells = [c for c in calendar["children"] if c["role"] == Role.TABLE_CELL]
             page = first_shown_day(datetime.date.today().year, datetime.date.today().month)
             for what, act, day in [
                     ("a click", lambda: bus.click(cells[15]), page + datetime.timedelta(15)),
@@ -185,7 +187,7 @@ class AccessibilityTest(unittest.TestCase):
                 with self.subTest(key=what):
                     bus.reader.events()  # the ones before
                     act()
-                    bus.wait_for(f"the calendar did not move to {day}", role="table",
+                    bus.wait_for(f"the calendar did not move to {day}", role=Role.TABLE,
                                  text=date_text(day))
                     # The new day's cell takes the focus, as a stock calendar's cell does.
                     focused = [e["source"]["name"] for e in bus.reader.events(
@@ -196,12 +198,12 @@ class AccessibilityTest(unittest.TestCase):
     def test_masked_field_reads_as_shown(self):
         for lang, empty in [("ru_RU.UTF-8", "__:__"), ("fi_FI.UTF-8", "__.__")]:
             with self.subTest(lang=lang), on_the_bus(self, lang) as bus:
-                field = find_node(bus.tree, role="text", name=MASK_NAME)
+                field = find_node(bus.tree, role=Role.TEXT, name=MASK_NAME)
                 self.assertEqual(field["text"], empty)
                 bus.click(field, left=3)
                 bus.session.xdotool("type", "--delay", "20", "123")
                 typed = empty.replace("__", "12", 1).replace("__", "3_", 1)
-                bus.wait_for(f"the field did not read {typed}", role="text", name=MASK_NAME,
+                bus.wait_for(f"the field did not read {typed}", role=Role.TEXT, name=MASK_NAME,
                              text=typed)
                 bus.session.xdotool("key", "Escape")  # back to empty: the window may close
 
@@ -218,7 +220,7 @@ def focused_menu_item(reader):
     """The focus event of a menu item among the events since the last call, or None; the
     event's parent is the menu, with the names of all its items."""
     for event in reader.events(wait=1, type="object:state-changed:focused", count=1):
-        if event["detail1"] and event["source"]["role"] == "menu item":
+        if event["detail1"] and event["source"]["role"] == Role.MENU_ITEM:
             return event
     return None
 
@@ -232,7 +234,7 @@ class QtTextsTest(unittest.TestCase):
                 for name in fields:
                     with self.subTest(field=name):
                         bus.reader.events()  # the ones before
-                        bus.click(find_node(bus.tree, role="text", name=name), button=3, left=3)
+                        bus.click(find_node(bus.tree, role=Role.TEXT, name=name), button=3, left=3)
                         bus.session.xdotool("key", "Down")  # the menu's first enabled item
                         item = wait_until(lambda: focused_menu_item(bus.reader), 10,
                                           "no item of a context menu took the focus")

@@ -10,6 +10,7 @@ import unittest
 
 from Xlib import X
 
+from atspi_roles import Role
 from desktop_session import (DesktopSession, StoppedClock, TimeLimit, find_node, find_nodes,
                              form_rect, wait_until, wait_until_steady)
 from wayland_session import WaylandSession
@@ -134,10 +135,10 @@ class ClockTextTest(unittest.TestCase):
             session.start_accessibility_bus()
             reader = session.accessibility_reader()
             tree = reader.wait_for_tree(program.pid)
-            self.assertEqual(find_nodes(tree, role="label", name="12:00:10"), [])
-            find_node(tree, role="label", name="12:00:13")
+            self.assertEqual(find_nodes(tree, role=Role.LABEL, name="12:00:10"), [])
+            find_node(tree, role=Role.LABEL, name="12:00:13")
             clock.walk(session, window, CLOCK, ["12:00:14"])
-            wait_until(lambda: find_nodes(reader.tree(program.pid), role="label",
+            wait_until(lambda: find_nodes(reader.tree(program.pid), role=Role.LABEL,
                                           name="12:00:14"), 5, "the label did not read 12:00:14")
             self.assertEqual(program.close(), 0, program.output())
 

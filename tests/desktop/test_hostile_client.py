@@ -10,6 +10,7 @@ import time
 import unittest
 
 from atspi_client import AtSpiClient, CallRefused
+from atspi_roles import Role
 from desktop_session import DesktopSession, TimeLimit, find_node, wait_until
 from test_accessibility import MASK_NAME, YEAR_NAME
 
@@ -44,13 +45,13 @@ class Bus:
         self.tree = session.accessibility_reader().wait_for_tree(program.pid)
         self.client = AtSpiClient(session.accessibility_bus_address())
         self.app = self.client.application(program.pid)
-        self.window = self.client.find(self.app, "frame")
+        self.window = self.client.find(self.app, Role.FRAME)
         self.fields = {
-            "the time field": self.client.find(self.window, "text", MASK_NAME),
-            "the year field": self.client.find(self.window, "text", YEAR_NAME),
-            "the month box's edit": self.client.find(self.window, "text", MONTH_NAME),
+            "the time field": self.client.find(self.window, Role.TEXT, MASK_NAME),
+            "the year field": self.client.find(self.window, Role.TEXT, YEAR_NAME),
+            "the month box's edit": self.client.find(self.window, Role.TEXT, MONTH_NAME),
         }
-        self.calendar = self.client.find(self.window, "table")
+        self.calendar = self.client.find(self.window, Role.TABLE)
         self.silent = False
         self.fields["the calendar"] = self.calendar
 
@@ -224,9 +225,9 @@ class HostileClientTest(unittest.TestCase):
 
     def test_table_calls_on_what_is_no_table(self):
         bus = self.bus
-        day = bus.client.find_all(bus.calendar, "cell")[0]
-        list_box = bus.client.find(bus.window, "list", "Какой сегодня день?")
-        item = bus.client.find_all(list_box, "list item")[0]
+        day = bus.client.find_all(bus.calendar, Role.TABLE_CELL)[0]
+        list_box = bus.client.find(bus.window, Role.LIST, "Какой сегодня день?")
+        item = bus.client.find_all(list_box, Role.LIST_ITEM)[0]
         for what, node in [("a day's cell", day), ("a list item", item)]:
             for method, signature, args in [("GetIndexAt", "(ii)", (0, 0)),
                                             ("GetRowColumnExtentsAtIndex", "(i)", (0,)),
@@ -247,16 +248,16 @@ class HostileClientTest(unittest.TestCase):
         bus = self.bus
         call = bus.client.call
         calendar = bus.calendar
-        arrow = bus.client.find(calendar, "push button", "Следующий месяц")
-        title = bus.client.find_all(calendar, "label")[0]
-        day = bus.client.find_all(calendar, "cell")[0]
-        spinner = bus.client.find(bus.window, "spin box")
-        go = bus.client.find(bus.window, "push button", "Go")
+        arrow = bus.client.find(calendar, Role.PUSH_BUTTON, "Следующий месяц")
+        title = bus.client.find_all(calendar, Role.LABEL)[0]
+        day = bus.client.find_all(calendar, Role.TABLE_CELL)[0]
+        spinner = bus.client.find(bus.window, Role.SPIN_BUTTON)
+        go = bus.client.find(bus.window, Role.PUSH_BUTTON, "Go")
         page, selected = title.name, bus.text(calendar)
         year = bus.text(bus.fields["the year field"])
 
-        bus.click("check box", "Календарь и часы")
-        bus.click("check box", "Таймер")
+        bus.click(Role.CHECK_BOX, "Календарь и часы")
+        bus.click(Role.CHECK_BOX, "Таймер")
         wait_until(lambda: not bus.showing(calendar) and not bus.showing(go), 10,
                    "the groups did not hide")
         for what, node in [("the calendar's arrow", arrow), ("a day's cell", day),
@@ -268,10 +269,10 @@ class HostileClientTest(unittest.TestCase):
         self.assertEqual(bus.text(calendar), selected)
         self.assertEqual(bus.text(bus.fields["the year field"]), year)
         # Go on the empty field would have reported the time as wrong, in a box of its own.
-        self.assertEqual([child.role for child in bus.client.children(bus.app)], ["frame"])
+        self.assertEqual([child.role for child in bus.client.children(bus.app)], [Role.FRAME])
 
         # Shown again, the same press turns the page.
-        bus.click("check box", "Календарь и часы")
+        bus.click(Role.CHECK_BOX, "Календарь и часы")
         wait_until(lambda: bus.showing(calendar), 10, "the calendar did not come back")
         self.assertEqual(call(arrow, "Action", "DoAction", "(i)", (0,)), (True,))
         wait_until(lambda: bus.client.node(title.bus, title.path).name != page, 10,

@@ -7,23 +7,24 @@ import os
 import unittest
 
 from atspi_client import AtSpiClient
+from atspi_roles import Role
 from desktop_session import DesktopSession, TimeLimit, find_node, wait_until_steady
 from screen_reader import SETTLE_SECONDS, ScreenReader
 
 # The Tab cycle from CheckBox1 on, as Orca names each stop, and what it must say there besides
 # the name (a field's text, a group's caption, a drop-down's label).
 TAB_CYCLE = [
-    ("check box", "Календарь и часы", ()),
-    ("check box", "Списки", ()),
-    ("radio button", "Серый", ("Цвет формы",)),
-    ("push button", "Exit", ()),
-    ("text", "Редактор с шаблоном (MaskEdit), Время::", ("__:__",)),
-    ("push button", "Go", ()),
-    ("push button", "Stop", ()),
-    ("text", "Кнопки для увеличения/уменьшения числа (UpDown):", ()),
-    ("list", "Какой сегодня день?", ()),
-    ("combo box", "Январь", ("Какой сегодня месяц?",)),
-    ("check box", "Таймер", ()),
+    (Role.CHECK_BOX, "Календарь и часы", ()),
+    (Role.CHECK_BOX, "Списки", ()),
+    (Role.RADIO_BUTTON, "Серый", ("Цвет формы",)),
+    (Role.PUSH_BUTTON, "Exit", ()),
+    (Role.TEXT, "Редактор с шаблоном (MaskEdit), Время::", ("__:__",)),
+    (Role.PUSH_BUTTON, "Go", ()),
+    (Role.PUSH_BUTTON, "Stop", ()),
+    (Role.TEXT, "Кнопки для увеличения/уменьшения числа (UpDown):", ()),
+    (Role.LIST, "Какой сегодня день?", ()),
+    (Role.COMBO_BOX, "Январь", ("Какой сегодня месяц?",)),
+    (Role.CHECK_BOX, "Таймер", ()),
 ]
 
 # The text fields, how to reach each (a click that far from its left edge) and what to type
@@ -45,7 +46,7 @@ class ScreenReaderTest(unittest.TestCase):
             window = program.wait_for_window()
             tree = session.accessibility_reader().wait_for_tree(program.pid)
             orca = ScreenReader(session)
-            change = orca.wait_for_focus("check box", "Таймер")
+            change = orca.wait_for_focus(Role.CHECK_BOX, "Таймер")
 
             for role, name, also in TAB_CYCLE:
                 with self.subTest(stop=name):
@@ -57,17 +58,17 @@ class ScreenReaderTest(unittest.TestCase):
                         self.assertTrue(change.said(text), f"{text!r} not said: {change}")
 
             # A click on the first day of the page's third week, then the key to the next day.
-            calendar = find_node(tree, role="table")
-            cells = [cell for cell in calendar["children"] if cell["role"] == "table cell"]
+            calendar = find_node(tree, role=Role.TABLE)
+            cells = [cell for cell in calendar["children"] if cell["role"] == Role.TABLE_CELL]
             clicked, right_of_it = cells[14:16]
             x, y, width, height = clicked["extents"]
             session.xdotool("mousemove", x + width // 2, y + height // 2, "click", "1")
-            change = orca.wait_for_focus("table cell", clicked["name"], after=change.index + 1)
+            change = orca.wait_for_focus(Role.TABLE_CELL, clicked["name"], after=change.index + 1)
             # Orca takes a click on a control that already has the focus when it handles the
             # press as no news (it does so for Qt's own fields too): then it moves silently.
             self.assertTrue(change.said(clicked["name"]) or not change.notify, change)
             session.xdotool("key", "--window", window.id, "Right")
-            change = orca.wait_for_focus("table cell", right_of_it["name"],
+            change = orca.wait_for_focus(Role.TABLE_CELL, right_of_it["name"],
                                          after=change.index + 1)
             self.assertTrue(change.notify and change.said(right_of_it["name"]), change)
 
@@ -75,7 +76,7 @@ class ScreenReaderTest(unittest.TestCase):
             client = AtSpiClient(session.accessibility_bus_address())
             application = client.application(program.pid)
             for what, name, typed in WORD_MOVES:
-                x, y, width, height = find_node(tree, role="text", name=name)["extents"]
+                x, y, width, height = find_node(tree, role=Role.TEXT, name=name)["extents"]
                 session.xdotool("mousemove", x + 3, y + height // 2, "click", "1")
                 if typed:
                     session.xdotool("type", "--delay", "20", typed)

@@ -6,6 +6,7 @@ the way."""
 
 import unittest
 
+from atspi_roles import Role
 from desktop_session import TimeLimit, find_node, form_rect, mapped_libraries, wait_until
 from wayland_session import WaylandSession
 
@@ -48,7 +49,7 @@ class WaylandTest(unittest.TestCase):
             # Go with the field untouched, pressed through the accessibility bus (weston
             # headless has no input devices): the box "Неккоректное время!".
             reader = session.accessibility_reader()
-            go = find_node(reader.wait_for_tree(program.pid), role="push button", name="Go")
+            go = find_node(reader.wait_for_tree(program.pid), role=Role.PUSH_BUTTON, name="Go")
             self.assertTrue(reader.action(program.pid, go["path"], "Press"))
             wait_until(lambda: BOX_CAPTION in session.proxy.titles_of(program.pid), 10,
                        "no box opened")

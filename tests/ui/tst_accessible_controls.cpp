@@ -118,6 +118,13 @@ struct TextUnderTest {
     QAccessibleInterface* node = nullptr;
 };
 
+// Qt's Russian long date (its CLDR data) ends in a space and «г.», the year's mark: a plain space
+// in Qt 6.4's data, a narrow no-break space (U+202F) in Qt 6.8's.
+QString RussianYearMark() {
+    return QT_VERSION >= QT_VERSION_CHECK(6, 8, 0) ? QStringLiteral("\u202Fг.")
+                                                   : QStringLiteral(" г.");
+}
+
 enum class Place { At, Before, After };
 
 QString PieceOf(QAccessibleTextInterface* text, Place place, int offset,
@@ -149,8 +156,7 @@ void TstAccessibleControls::calendarIsATableOfItsPage_data() {
     QTest::newRow("ru_RU") << "ru_RU"
                            << "март 2024"
                            << "понедельник"
-                           << "15 марта 2024 г."
-                           << "Предыдущий месяц"
+                           << "15 марта 2024" + RussianYearMark() << "Предыдущий месяц"
                            << "Сегодня: 15.03.2024"
                            << "сегодня";
     QTest::newRow("en_US") << "en_US"
@@ -228,10 +234,10 @@ void TstAccessibleControls::calendarCellsFollowThePage() {
     ui::TMonthCalendar& calendar = shown.calendar;
     QAccessibleInterface* node = Accessible(&calendar);
     QAccessibleInterface* firstCell = node->tableInterface()->cellAt(0, 0);
-    QCOMPARE(firstCell->text(QAccessible::Name), QStringLiteral("26 февраля 2024 г."));
+    QCOMPARE(firstCell->text(QAccessible::Name), "26 февраля 2024" + RussianYearMark());
     calendar.setSelectedDate(QDate(2025, 1, 10));
     QCOMPARE(node->tableInterface()->cellAt(0, 0), firstCell);
-    QCOMPARE(firstCell->text(QAccessible::Name), QStringLiteral("30 декабря 2024 г."));
+    QCOMPARE(firstCell->text(QAccessible::Name), "30 декабря 2024" + RussianYearMark());
     QCOMPARE(node->tableInterface()->caption()->text(QAccessible::Name),
              QStringLiteral("январь 2025"));
     QCOMPARE(CellOf(calendar, QDate(2025, 1, 10))->state().selected, true);
@@ -240,7 +246,7 @@ void TstAccessibleControls::calendarCellsFollowThePage() {
     QCOMPARE(firstCell->text(QAccessible::Name), QString());
     QVERIFY(firstCell->state().invisible);
     QCOMPARE(CellOf(calendar, QDate(1, 1, 1))->text(QAccessible::Name),
-             QStringLiteral("1 января 0001 г."));
+             "1 января 0001" + RussianYearMark());
 }
 
 // The arrows turn the page, the footer goes to today, a day's press selects it: each once the

@@ -30,6 +30,21 @@ bool IsPlainLineText(const QString& text) {
     return std::none_of(text.cbegin(), text.cend(), NeedsGeneralLayout);
 }
 
+// Whether the font itself has a glyph for every character of the text. One it lacks is drawn in
+// a fallback font, whose ascent and descent the line's height takes as well.
+bool DrawnInTheFontAlone(const QFontMetricsF& metrics, const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text.at(i).unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
+            ++i;
+        }
+        if (!metrics.inFontUcs4(c))
+            return false;
+    }
+    return true;
+}
+
 // Whether a line that ends at x fills a label of that width: qCeil(x) == width, without the
 // maths library's ceil.
 TEMA12_EVERY_TICK bool EndsAtPixel(qreal x, int width) {
@@ -301,8 +316,12 @@ void TLabel::fitToText() {
     if (wordWrap()) {
         resize(width(), heightForWidth(width()));
     } else if (isPlainLine()) {
+        // The size QLabel gives the same line, without its layout where the font has every
+        // glyph: the line is then as high as the font.
         const QFontMetricsF metrics(font());
-        resize(qCeil(metrics.horizontalAdvance(text())), qCeil(metrics.height()));
+        const int height =
+            DrawnInTheFontAlone(metrics, text()) ? qCeil(metrics.height()) : sizeHint().height();
+        resize(qCeil(metrics.horizontalAdvance(text())), height);
     } else {
         resize(sizeHint());
     }
