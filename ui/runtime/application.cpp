@@ -20,6 +20,11 @@ TApplication::TApplication(PlatformStart& start)
     : QApplication(start.argc(), start.argv()) {
     start.Started();
     SetApplicationTitle(ApplicationTitleFromPath(ExecutablePath()));
+    // The window's texts are Russian and its description fixes every control's place: it is
+    // laid out left to right in every language. Qt's Arabic and Hebrew translations name a
+    // right-to-left layout, which Qt would take for the application as a translation comes; a
+    // direction the program has set itself Qt keeps, so it is set before any translation.
+    setLayoutDirection(Qt::LeftToRight);
     InstallQtTranslation(*this);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The application object: a last backstop for exceptions at the event loop, and the one hook
 // where a control can refuse to let the focus leave it before the press that would move it. It
-// reads no command line (see PlatformStart).
+// reads no command line (see PlatformStart), loads Qt's translation of its own texts and keeps
+// the layout left to right in every language.
 
 #include <QApplication>
 
