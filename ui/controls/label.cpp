@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRawFont>
 #include <QStyleOption>
 #include <QtMath>
 
@@ -31,15 +32,17 @@ bool IsPlainLineText(const QString& text) {
 }
 
 // Whether the font itself has a glyph for every character of the text. One it lacks is drawn in
-// a fallback font, whose ascent and descent the line's height takes as well.
-bool DrawnInTheFontAlone(const QFontMetricsF& metrics, const QString& text) {
+// a fallback font, whose ascent and descent the line's height takes as well. QFontMetrics'
+// inFont() answers for the fallbacks too; the raw font is the font's own.
+bool DrawnInTheFontAlone(const QFont& font, const QString& text) {
+    const QRawFont own = QRawFont::fromFont(font);
     for (qsizetype i = 0; i < text.size(); ++i) {
         char32_t c = text.at(i).unicode();
         if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
             c = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
             ++i;
         }
-        if (!metrics.inFontUcs4(c))
+        if (!own.supportsCharacter(c))
             return false;
     }
     return true;
@@ -320,7 +323,7 @@ void TLabel::fitToText() {
         // glyph: the line is then as high as the font.
         const QFontMetricsF metrics(font());
         const int height =
-            DrawnInTheFontAlone(metrics, text()) ? qCeil(metrics.height()) : sizeHint().height();
+            DrawnInTheFontAlone(font(), text()) ? qCeil(metrics.height()) : sizeHint().height();
         resize(qCeil(metrics.horizontalAdvance(text())), height);
     } else {
         resize(sizeHint());
