@@ -16,7 +16,7 @@
 #    the recommended packages, so that the machine's set of packages changes as little as it
 #    can. The package holds exactly the expected files, the installed ones are the sources',
 #    desktop-file-validate and `appstreamcli validate` accept them, and hardening-check finds
-#    the protections of Debian 12 in /usr/bin/tema12.
+#    the release's protections in /usr/bin/tema12.
 # 4. The menu entry's Exec line starts the program on a private Xvfb, in a clean environment
 #    whose session bus address fails at once (so that no bus is started for it): its window
 #    maps, belongs to the process started, and the process keeps running for a second. Every
@@ -229,11 +229,18 @@ desktop-file-validate "$desktop_file" | tee "$work/desktop-file-validate.txt"
 appstreamcli validate --no-net "/usr/share/metainfo/$app_id.metainfo.xml"
 
 step "hardening-check /usr/bin/tema12"
-# One answer is Debian 12's and not the package's; its own programs (desktop-file-validate,
-# say) get the same. Control flow integrity: Debian 12's C start files carry no IBT/SHSTK
-# property, so no program linked there gets it. The other protections must all be there, the
-# fortified libc calls among them. hardening-check still prints that one, marked "(ignored)".
-hardening-check --nocfprotection /usr/bin/tema12 ||
+# Two answers are the release's and not the package's; its own programs (desktop-file-validate,
+# say) get the same. Control flow integrity: the C start files of Debian 12 and 13 carry no
+# IBT/SHSTK property, so no program linked there gets it. Branch protection is AArch64's (BTI
+# and PAC), which Debian 13's hardening-check looks for on every architecture: on arm64 it is
+# asked for, elsewhere left out (Debian 12's hardening-check has no such check). The other
+# protections must all be there, the fortified libc calls among them. hardening-check still
+# prints those left out, marked "(ignored)".
+left_out=(--nocfprotection)
+if [ "$arch" != arm64 ] && [[ $(hardening-check --help 2>&1) == *--nobranchprotection* ]]; then
+    left_out+=(--nobranchprotection)
+fi
+hardening-check "${left_out[@]}" /usr/bin/tema12 ||
     fail "hardening-check finds a protection missing"
 
 step "start it from its menu entry on a private X server"
