@@ -8,6 +8,8 @@
 #include <QDBusMetaType>
 #include <QDBusVariant>
 
+#include <algorithm>
+
 namespace ui::accessibility {
 
 namespace {
@@ -115,9 +117,17 @@ QDBusMessage CharacterExtents(QAccessibleInterface* target, const QDBusMessage& 
     return Extents(target, one, UIntArgument(message, 1), message);
 }
 
+// A coordinate the client sent, moved by an origin, held where a rectangle's arithmetic stays
+// within int: far outside any screen either way.
+int Moved(int coordinate, int by) {
+    constexpr qint64 Far = 1 << 28;
+    return static_cast<int>(std::clamp<qint64>(qint64(coordinate) + by, -Far, Far));
+}
+
 QDBusMessage OffsetAtPoint(QAccessibleInterface* target, const QDBusMessage& message) {
-    const QPoint point = QPoint(IntArgument(message, 0), IntArgument(message, 1)) +
-                         OriginOf(target, UIntArgument(message, 2));
+    const QPoint origin = OriginOf(target, UIntArgument(message, 2));
+    const QPoint point(Moved(IntArgument(message, 0), origin.x()),
+                       Moved(IntArgument(message, 1), origin.y()));
     return message.createReply(target->textInterface()->offsetAtPoint(point));
 }
 
@@ -135,8 +145,9 @@ QDBusMessage BoundedRanges(QAccessibleInterface* target, const QDBusMessage& mes
     const uint vertical = UIntArgument(message, 6);
     if (geometry && horizontal <= 3 && vertical <= 3) {
         const QPoint origin = OriginOf(target, UIntArgument(message, 4));
-        const QRect area(IntArgument(message, 0) + origin.x(), IntArgument(message, 1) + origin.y(),
-                         IntArgument(message, 2), IntArgument(message, 3));
+        const QRect area(Moved(IntArgument(message, 0), origin.x()),
+                         Moved(IntArgument(message, 1), origin.y()),
+                         Moved(IntArgument(message, 2), 0), Moved(IntArgument(message, 3), 0));
         const TextSegment run = geometry->charactersWithin(area, static_cast<Clip>(horizontal),
                                                            static_cast<Clip>(vertical));
         if (run.start >= 0 && run.end > run.start)

@@ -102,8 +102,8 @@ public:
     }
 
     QRect characterRect(int offset) const override {
-        if (offset < 0)
-            return {};
+        if (offset < 0 || offset >= characterCount())
+            return {}; // and no offset + 1 past the largest int
         return rangeRect(offset, offset + 1);
     }
     // The character whose box holds the point; -1 where none does.
