@@ -25,7 +25,12 @@ class NoAnswer(AssertionError):
 
 
 class CallRefused(Exception):
-    """The program answered with a D-Bus error."""
+    """The program answered with a D-Bus error; name is the error's name
+    ("org.freedesktop.DBus.Error.InvalidArgs")."""
+
+    def __init__(self, text, name=None):
+        super().__init__(text)
+        self.name = name
 
 
 class Node:
@@ -54,7 +59,8 @@ class AtSpiClient:
         except GLib.Error as e:
             if e.matches(Gio.io_error_quark(), Gio.IOErrorEnum.TIMED_OUT):
                 raise NoAnswer(f"{method}{tuple(args)} on {path}: no answer in {seconds} s")
-            raise CallRefused(f"{method}{tuple(args)} on {path}: {e.message}") from None
+            raise CallRefused(f"{method}{tuple(args)} on {path}: {e.message}",
+                              Gio.DBusError.get_remote_error(e)) from None
         return reply.unpack()
 
     def call(self, node, interface, method, signature=None, args=(), seconds=CALL_SECONDS):
@@ -65,6 +71,13 @@ class AtSpiClient:
     def property(self, node, interface, name, seconds=CALL_SECONDS):
         return self.raw(node.bus, node.path, "org.freedesktop.DBus.Properties", "Get", "(ss)",
                         (INTERFACE + interface, name), seconds)[0]
+
+    def action_index(self, node, name):
+        """The index of the node's action of that name (Qt's lists differ between versions)."""
+        names = [action[0] for action in self.call(node, "Action", "GetActions")[0]]
+        if name not in names:
+            raise AssertionError(f"no action {name} on {node}: {names}")
+        return names.index(name)
 
     def answers(self, node):
         """Whether the node's program answers a plain question at once (not when it hangs, nor

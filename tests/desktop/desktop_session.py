@@ -336,6 +336,10 @@ class DesktopSession:
         """Ends a helper process of the session before the session ends, by its process group."""
         _end_group(process)
 
+    def end_x_server(self):
+        """Ends the session's X server under the programs that still use it."""
+        self.end(next(p for p in self._processes if "Xvfb" in str(p.args)))
+
     def log_path(self, name):
         """The file a helper process of the session writes to, by the name of its executable (or
         the log_name it was spawned with)."""

@@ -1,10 +1,12 @@
 """A display that is named but cannot be reached, or a platform whose plugin is not there: the
 program says what failed in one line and ends with status 1, with no abort and no core file, as
-when no display is named at all."""
+when no display is named at all; and an X server that goes away under the running program ends it
+the same way, with nothing more on its output (in the sanitizer build, no leak report)."""
 
 import os
 import shutil
 import subprocess
+import time
 import unittest
 
 from desktop_session import DesktopSession, TimeLimit, executable
@@ -63,6 +65,19 @@ class DeadDisplayTest(unittest.TestCase):
                     output = started.output()
                     self.assertEqual(status, 1, output)
                     self.assertEqual(output, line + "\n")
+
+    def test_the_x_server_going_away(self):
+        with TimeLimit(60), DesktopSession() as session:
+            program = session.start_program()
+            program.wait_for_window()
+            # Past its start: Qt warns of a window icon it sets on a connection already lost,
+            # a line of its own beside the one of the lost display.
+            time.sleep(1)
+            session.end_x_server()
+            status = program.wait()
+            output = program.output()
+            self.assertEqual(status, 1, output)
+            self.assertEqual(len(output.splitlines()), 1, output)
 
 
 if __name__ == "__main__":

@@ -3,11 +3,13 @@ the accessibility bus (atspi_client.py): each is answered within a time limit, r
 there is a right answer, and the program answers a plain question after each one. What they
 cover: text by offset for every boundary type at and past both ends of every text the window
 exposes, ranges far beyond the text, the calendar's table index in both directions and cells that
-are not there, table calls on objects that are no table, and acts on controls whose group is
-hidden."""
+are not there, table calls on objects that are no table, acts on controls whose group is hidden,
+requests sent with arguments their method does not take, and the errors each refusal gives."""
 
 import time
 import unittest
+
+from gi.repository import GLib
 
 from atspi_client import AtSpiClient, CallRefused
 from atspi_roles import Role
@@ -17,11 +19,21 @@ from test_accessibility import MASK_NAME, YEAR_NAME
 INT_MAX = 2**31 - 1
 INT_MIN = -2**31
 MONTH_NAME = "Какой сегодня месяц?"
+ERROR = "org.freedesktop.DBus.Error."
+CLOCK_GROUP = "Календарь и часы"
 # AT-SPI's boundary types: character, word start and end, sentence start and end, line start
 # and end.
 BOUNDARIES = range(7)
 CALENDAR_COLUMNS = 7
 CALENDAR_CELLS = 42
+
+
+def refused_with(test, error):
+    """A check that the reply is the D-Bus error of that name (after the common prefix)."""
+    def check(reply):
+        test.assertIsInstance(reply, CallRefused, reply)
+        test.assertEqual(reply.name, ERROR + error, reply)
+    return check
 
 
 def check_segment(test, full, reply):
@@ -58,14 +70,20 @@ class Bus:
     def text(self, node):
         return self.client.call(node, "Text", "GetText", "(ii)", (0, -1))[0]
 
-    def request(self, what, node, interface, method, signature=None, args=(), check=None):
-        """Sends one request; check(reply) where given (the reply, or CallRefused for an error
-        reply); then the program must still answer."""
+    def request(self, what, node, interface, method, signature=None, args=(), check=None,
+                raw=None, seconds=None):
+        """Sends one request (an AT-SPI method, or raw: a D-Bus interface, method and
+        signature); check(reply) where given (the reply, or CallRefused for an error reply);
+        then the program must still answer."""
         if self.silent:  # a program that stopped answering is not asked again
             return
         with self.test.subTest(request=what):
             try:
-                reply = self.client.call(node, interface, method, signature, args)
+                limit = {"seconds": seconds} if seconds else {}
+                if raw:
+                    reply = self.client.raw(node.bus, node.path, *raw, args, **limit)
+                else:
+                    reply = self.client.call(node, interface, method, signature, args, **limit)
             except CallRefused as refused:
                 reply = refused
             try:
@@ -78,6 +96,11 @@ class Bus:
     def click(self, role, name):
         x, y, width, height = find_node(self.tree, role=role, name=name)["extents"]
         self.session.xdotool("mousemove", x + width // 2, y + height // 2, "click", "1")
+
+    def checked(self, node):
+        states = self.client.call(node, "Accessible", "GetState")[0]
+        checked_bit = 4  # ATSPI_STATE_CHECKED
+        return bool(states[0] & (1 << checked_bit))
 
     def showing(self, node):
         states = self.client.call(node, "Accessible", "GetState")[0]
@@ -277,6 +300,141 @@ class HostileClientTest(unittest.TestCase):
         self.assertEqual(call(arrow, "Action", "DoAction", "(i)", (0,)), (True,))
         wait_until(lambda: bus.client.node(title.bus, title.path).name != page, 10,
                    "the shown calendar's arrow did not turn the page")
+
+    def test_requests_the_bridge_mishandles(self):
+        """Each request that crashed the program, went unanswered or got the wrong error."""
+        bus = self.bus
+        spinner = bus.client.find(bus.window, Role.SPIN_BUTTON)
+        calendar = bus.calendar
+        title = bus.client.find_all(calendar, Role.LABEL)[0]
+        title_index = bus.client.call(title, "Accessible", "GetIndexInParent")[0]
+        year = bus.text(bus.fields["the year field"])
+        requests = [
+            # The bridge read the value as a property's third argument.
+            ("SetCurrentValue(2000.5) as a method on the spinner", spinner, "Value",
+             "SetCurrentValue", "(d)", (2000.5,), lambda reply: self.assertEqual(reply, ())),
+            ("SetCurrentValue() with no value", spinner, "Value", "SetCurrentValue", None, (),
+             refused_with(self, "InvalidArgs")),
+            ("DoAction('0') with a text for the index", spinner, "Action", "DoAction", "(s)",
+             ("0",), refused_with(self, "InvalidArgs")),
+            ("GetText() with no range", bus.fields["the time field"], "Text", "GetText", None,
+             (), refused_with(self, "InvalidArgs")),
+            # No reply ever: a list the bridge cannot send.
+            ("GetBoundedRanges(0, 0, 10, 10, 0, 0, 0) on the time field",
+             bus.fields["the time field"], "Text", "GetBoundedRanges", "(iiiiuuu)",
+             (0, 0, 10, 10, 0, 0, 0), lambda reply: self.assertEqual(reply, ([],))),
+            ("an Action index out of range", spinner, "Action", "DoAction", "(i)", (99,),
+             refused_with(self, "InvalidArgs")),
+            ("Table.GetAccessibleAt(-1, 0)", calendar, "Table", "GetAccessibleAt", "(ii)",
+             (-1, 0), refused_with(self, "InvalidArgs")),
+            ("GetColumnAtIndex on the calendar's title", calendar, "Table", "GetColumnAtIndex",
+             "(i)", (title_index,), lambda reply: self.assertEqual(reply, (-1,))),
+            ("GetRowAtIndex on the calendar's title", calendar, "Table", "GetRowAtIndex",
+             "(i)", (title_index,), lambda reply: self.assertEqual(reply, (-1,))),
+            ("GetRowAtIndex past the last child", calendar, "Table", "GetRowAtIndex", "(i)",
+             (10**6,), refused_with(self, "InvalidArgs")),
+            ("Application.GetApplicationBusAddress", bus.app, "Application",
+             "GetApplicationBusAddress", None, (), refused_with(self, "NotSupported")),
+            ("a method no interface has", bus.window, "Accessible", "GetEverything", None, (),
+             refused_with(self, "UnknownMethod")),
+            ("an interface the field does not offer", bus.fields["the time field"], "Table",
+             "GetAccessibleAt", "(ii)", (0, 0), refused_with(self, "NotSupported")),
+        ]
+        for what, node, interface, method, signature, args, check in requests:
+            bus.request(what, node, interface, method, signature, args, check)
+        self.assertEqual(bus.text(bus.fields["the year field"]), year)
+
+        properties = bus.client.raw
+        # No reply ever from the bridge, which keeps the id and sends nothing.
+        with self.subTest(request="Properties.Set(Application, Id, 5)"):
+            properties(bus.app.bus, bus.app.path, "org.freedesktop.DBus.Properties", "Set",
+                       "(ssv)", ("org.a11y.atspi.Application", "Id", GLib.Variant("i", 5)))
+            self.assertEqual(bus.client.property(bus.app, "Application", "Id"), 5)
+        for what, args, error in [
+                ("Set(Application, Id) to a text", ("org.a11y.atspi.Application", "Id",
+                                                    GLib.Variant("s", "5")), "InvalidArgs"),
+                ("Set(Accessible, Name)", ("org.a11y.atspi.Accessible", "Name",
+                                           GLib.Variant("s", "x")), "NotSupported"),
+                ("Set(Value, NoSuchValue)", ("org.a11y.atspi.Value", "NoSuchValue",
+                                             GLib.Variant("d", 1.0)), "InvalidArgs")]:
+            target = bus.app if "Application" in args[0] else spinner
+            bus.request(what, target, None, None, None, args, refused_with(self, error),
+                        raw=("org.freedesktop.DBus.Properties", "Set", "(ssv)"))
+        bus.request("GetAll(Accessible)", bus.window, None, None, None,
+                    ("org.a11y.atspi.Accessible",), refused_with(self, "NotSupported"),
+                    raw=("org.freedesktop.DBus.Properties", "GetAll", "(s)"))
+        bus.request("Get with one argument", bus.window, None, None, None,
+                    ("org.a11y.atspi.Accessible",), refused_with(self, "InvalidArgs"),
+                    raw=("org.freedesktop.DBus.Properties", "Get", "(s)"))
+
+    def test_geometry_of_the_longest_text_a_field_takes(self):
+        bus = self.bus
+        edit = bus.fields["the month box's edit"]
+        length = 32767  # QLineEdit's maxLength
+        # Each change of the text answers the month question in a box; the text stays.
+        bus.request("SetTextContents of 32 767 characters", edit, "EditableText",
+                    "SetTextContents", "(s)", ("ф" * length,))
+        wait_until(lambda: len(bus.text(edit)) == length, 10,
+                   "the month box's edit did not take the text")
+        whole = bus.client.call(edit, "Text", "GetRangeExtents", "(iiu)", (0, INT_MAX, 0))
+        self.assertGreater(whole[2], 0)
+        first = bus.client.call(edit, "Text", "GetCharacterExtents", "(iu)", (0, 0))
+        self.assertEqual(whole[:2], first[:2])
+        last = bus.client.call(edit, "Text", "GetCharacterExtents", "(iu)", (length - 1, 0))
+        self.assertEqual(whole[0] + whole[2], last[0] + last[2])
+        middle = bus.client.call(edit, "Text", "GetCharacterExtents", "(iu)", (length // 2, 0))
+        centre = (middle[0] + middle[2] // 2, middle[1] + middle[3] // 2)
+        self.assertEqual(bus.client.call(edit, "Text", "GetOffsetAtPoint", "(iiu)",
+                                         (*centre, 0)), (length // 2,))
+        inside = bus.client.call(edit, "Text", "GetBoundedRanges", "(iiiiuuu)",
+                                 (middle[0], middle[1], middle[2], middle[3], 0, 3, 3))[0]
+        self.assertEqual([r[:3] for r in inside], [(length // 2, length // 2 + 1, "ф")])
+
+    def test_a_hidden_field_takes_no_focus_and_no_keys(self):
+        bus = self.bus
+        year = bus.fields["the year field"]
+        before = bus.text(year)
+        bus.click(Role.CHECK_BOX, CLOCK_GROUP)
+        wait_until(lambda: not bus.showing(year), 10, "the group did not hide")
+        bus.request("GrabFocus on the hidden year field", year, "Component", "GrabFocus", None,
+                    (), lambda reply: self.assertEqual(reply, (False,)))
+        bus.request("SetFocus by action on the hidden year field", year, "Action", "DoAction",
+                    "(i)", (bus.client.action_index(year, "SetFocus"),),
+                    lambda reply: self.assertEqual(reply, (False,)))
+        bus.request("SetCaretOffset on the hidden year field", year, "Text", "SetCaretOffset",
+                    "(i)", (0,), lambda reply: self.assertEqual(reply, (False,)))
+        bus.request("SetTextContents on the hidden year field", year, "EditableText",
+                    "SetTextContents", "(s)", ("1999",),
+                    lambda reply: self.assertEqual(reply, (False,)))
+        self.session.xdotool("type", "--delay", "20", "1999")
+        time.sleep(0.5)  # the keys, had the field taken them, are in it by now
+        self.assertEqual(bus.text(year), before)
+        # Shown again, the field takes the focus as a click would give it.
+        bus.click(Role.CHECK_BOX, CLOCK_GROUP)
+        wait_until(lambda: bus.showing(year), 10, "the group did not come back")
+        self.assertEqual(bus.client.call(year, "Component", "GrabFocus"), (True,))
+
+    def test_the_check_box_actions_click_it(self):
+        """Toggle and Press run the box's click handler: the box and its group stay in step
+        whatever the client and the user do in turn."""
+        bus = self.bus
+        box = bus.client.find(bus.window, Role.CHECK_BOX, CLOCK_GROUP)
+        actions = [name for name, _, _ in bus.client.call(box, "Action", "GetActions")[0]]
+        self.assertEqual(actions[0], "Toggle")  # what a client does by default
+        steps = ["Toggle", "click", "Toggle", "Toggle"]
+        if "Press" in actions:
+            steps += ["Press", "click"]
+        for step in steps:
+            was = bus.checked(box)
+            if step == "click":
+                bus.click(Role.CHECK_BOX, CLOCK_GROUP)
+            else:
+                index = bus.client.action_index(box, step)
+                self.assertEqual(bus.client.call(box, "Action", "DoAction", "(i)", (index,)),
+                                 (True,))
+            wait_until(lambda w=was: bus.checked(box) != w, 10, f"{step} did not toggle the box")
+            wait_until(lambda: bus.showing(bus.calendar) == bus.checked(box), 10,
+                       f"after {step} the group is not where the box says")
 
 
 if __name__ == "__main__":

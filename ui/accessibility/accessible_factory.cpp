@@ -1,6 +1,7 @@
 #include "ui/accessibility/accessible_factory.h"
 
 #include "ui/accessibility/atspi_request_guard.h"
+#include "ui/accessibility/check_box_accessible.h"
 #include "ui/accessibility/line_edit_accessible.h"
 #include "ui/accessibility/month_calendar_accessible.h"
 #include "ui/accessibility/up_down_accessible.h"
@@ -38,6 +39,9 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
     // The main window is a frame named by its caption, as windows of window classes are.
     if (className == QLatin1String("TForm1"))
         return new QAccessibleWidget(widget, QAccessible::Window);
+    // A check box's Toggle is a click on it, which the window's handlers answer.
+    if (className == QLatin1String("QCheckBox"))
+        return NewAccessibleCheckBox(widget);
     if (className == QLatin1String("ui::TRadioGroup"))
         return new AccessibleRadioGroup(widget);
     if (className == QLatin1String("ui::TMaskEdit"))

@@ -1,16 +1,17 @@
 #include "ui/accessibility/atspi_request_guard.h"
 
-#include "ui/accessibility/text_segments.h"
+#include "ui/accessibility/atspi_own_answers.h"
+#include "ui/accessibility/atspi_requests.h"
 
 #include <QAccessible>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusVariant>
 #include <QDBusVirtualObject>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
-
-#include <algorithm>
 
 namespace ui::accessibility {
 
@@ -19,39 +20,57 @@ namespace {
 // Where Qt's bridge (qtbase, src/gui/accessible/linux) keeps its connection and its objects.
 const QString BridgeConnection = QStringLiteral("a11y");
 const QString ObjectsPath = QStringLiteral("/org/a11y/atspi/accessible");
-const QString TextInterface = QStringLiteral("org.a11y.atspi.Text");
-const QString TableInterface = QStringLiteral("org.a11y.atspi.Table");
-const QString ActionInterface = QStringLiteral("org.a11y.atspi.Action");
-const QString EditableTextInterface = QStringLiteral("org.a11y.atspi.EditableText");
+const QString RootPath = QStringLiteral("/org/a11y/atspi/accessible/root");
 const QString PropertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
+const QString IntrospectableInterface = QStringLiteral("org.freedesktop.DBus.Introspectable");
 
 // The accessible object a path names, as the bridge finds it; nullptr for none.
 QAccessibleInterface* InterfaceAt(const QString& path) {
+    if (path == RootPath)
+        return QAccessible::queryAccessibleInterface(qApp);
     const QString prefix = ObjectsPath + QLatin1Char('/');
     if (!path.startsWith(prefix))
         return nullptr;
-    const QStringView id = QStringView(path).mid(prefix.size());
-    if (id == QLatin1String("root"))
-        return QAccessible::queryAccessibleInterface(qApp);
     bool ok = false;
-    const uint number = id.toUInt(&ok);
+    const uint number = QStringView(path).mid(prefix.size()).toUInt(&ok);
     return ok ? QAccessible::accessibleInterface(number) : nullptr;
 }
 
-// Whether the widget the object stands for, or is part of, is on the screen.
-bool Shown(QAccessibleInterface* target) {
+// Whether the user can reach the control the object stands for, or is part of, with the mouse
+// or the keyboard: on the screen and enabled.
+bool Reachable(QAccessibleInterface* target) {
     for (int depth = 0; target && depth < 64; ++depth, target = target->parent()) {
-        if (QObject* object = target->object(); object && object->isWidgetType())
-            return static_cast<QWidget*>(object)->isVisible();
+        if (QObject* object = target->object(); object && object->isWidgetType()) {
+            const auto* widget = static_cast<QWidget*>(object);
+            return widget->isVisible() && widget->isEnabled();
+        }
         if (target->object())
-            return true; // the application, a window: what is asked of it is no click
+            return true; // the application: what is asked of it is no click
     }
     return true;
 }
 
-int IntArgument(const QDBusMessage& message, int index) {
-    const QList<QVariant> arguments = message.arguments();
-    return index < arguments.size() ? arguments.at(index).toInt() : 0;
+// Whether the object offers the interface (after the prefix), as the bridge tells a client.
+bool Offers(QAccessibleInterface* target, const QString& path, QStringView interface) {
+    if (interface == u"Accessible" || interface == u"Action" || interface == u"Component")
+        return true; // the bridge answers these for every object
+    if (interface == u"Application")
+        return path == RootPath;
+    if (interface == u"Text")
+        return target->textInterface();
+    if (interface == u"EditableText")
+        return target->textInterface() || target->editableTextInterface();
+    if (interface == u"Value")
+        return target->valueInterface();
+    if (interface == u"Table")
+        return target->tableInterface();
+    if (interface == u"TableCell")
+        return target->tableCellInterface();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    if (interface == u"Selection")
+        return target->selectionInterface();
+#endif
+    return false;
 }
 
 class RequestGuard : public QDBusVirtualObject {
@@ -67,187 +86,131 @@ public:
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
         if (!bridge_)
             return false;
-        if (answered(message, connection))
-            return true;
-        return bridge_->handleMessage(message, connection);
+        // Introspection is Qt's own, from the bridge's introspect() above.
+        if (message.interface() == IntrospectableInterface ||
+            (message.interface().isEmpty() && message.member() == QLatin1String("Introspect")))
+            return false;
+        const QDBusMessage answer = reply(message, connection);
+        if (answer.type() != QDBusMessage::InvalidMessage)
+            connection.send(answer);
+        return true;
     }
 
 private:
-    // Answers the requests the bridge would hang or crash on, and refuses the acts on a hidden
-    // object; false for everything else.
-    bool answered(const QDBusMessage& message, const QDBusConnection& connection) {
-        QString interface = message.interface();
-        const QString& member = message.member();
-        if (interface == PropertiesInterface && !message.arguments().isEmpty())
-            interface = message.arguments().constFirst().toString();
-        const bool ours = interface == TextInterface || interface == TableInterface ||
-                          interface == ActionInterface || interface == EditableTextInterface;
-        if (!ours)
-            return false;
+    // The reply to a request: the guard's own, or the bridge's, which it has then sent itself.
+    // An invalid message stands for the latter.
+    QDBusMessage reply(const QDBusMessage& message, const QDBusConnection& connection) {
         QAccessibleInterface* target = InterfaceAt(message.path());
         if (!target || !target->isValid())
-            return false; // the bridge answers that there is no such object
-        if (interface == TableInterface)
-            return answeredTable(target, message, connection);
-        if (interface == TextInterface && member == QLatin1String("GetRangeExtents"))
-            return answerRangeExtents(target, message, connection);
-        if (interface == TextInterface && member == QLatin1String("GetCharacterAtOffset"))
-            return answerCharacter(target, message, connection);
+            return error(message, QDBusError::UnknownObject, QStringLiteral("no such object"));
         if (message.interface() == PropertiesInterface)
-            return false;
-        const bool changes =
-            (interface == ActionInterface && member == QLatin1String("DoAction")) ||
-            (interface == EditableTextInterface && member != QLatin1String("CopyText"));
-        if (!changes)
-            return false;
-        // Refused: an act on what is not shown, and a text change on a text that takes none
-        // (the bridge would work out its range in int arithmetic first, and then change
-        // nothing).
-        if (!Shown(target) ||
-            (interface == EditableTextInterface && !target->editableTextInterface())) {
-            connection.send(message.createReply(false));
-            return true;
-        }
-        if (member == QLatin1String("InsertText"))
-            return answerInsertText(target, message, connection);
-        return false;
+            return propertyReply(target, message, connection);
+        if (message.interface().isEmpty())
+            return error(message, QDBusError::UnknownMethod,
+                         QStringLiteral("a request names its interface here"));
+        if (!message.interface().startsWith(AtSpiPrefix) ||
+            !IsKnownAtSpiInterface(QStringView(message.interface()).mid(AtSpiPrefix.size())))
+            return error(message, QDBusError::NotSupported,
+                         QStringLiteral("the object has no interface %1").arg(message.interface()));
+        const QStringView interface = QStringView(message.interface()).mid(AtSpiPrefix.size());
+        const AtSpiMethod* method = FindAtSpiMethod(interface, message.member());
+        if (!method)
+            return error(
+                message, QDBusError::UnknownMethod,
+                QStringLiteral("%1 has no method %2").arg(message.interface(), message.member()));
+        if (message.signature() != method->signature)
+            return error(message, QDBusError::InvalidArgs,
+                         QStringLiteral("%1 takes (%2)").arg(message.member(), method->signature));
+        if (!Offers(target, message.path(), interface))
+            return error(message, QDBusError::NotSupported,
+                         QStringLiteral("the object has no interface %1").arg(message.interface()));
+        if (method->effect == Effect::Changes && !Reachable(target))
+            return refusal(message, method->repliesBool);
+        // Editing a text that takes no edits: the bridge would work out its range in int
+        // arithmetic first, then set the text shown to what the range gives.
+        if (interface == u"EditableText" && method->effect == Effect::Changes &&
+            !target->editableTextInterface())
+            return refusal(message, method->repliesBool);
+        if (method->answer == Answer::Guard)
+            if (std::optional<QDBusMessage> own =
+                    AnswerHere(target, interface, message.member(), message))
+                return *own;
+        return bridgeReply(message, connection, !method->signature.isEmpty());
     }
 
-    static bool answeredTable(QAccessibleInterface* target, const QDBusMessage& message,
-                              const QDBusConnection& connection) {
-        QAccessibleTableInterface* table = target->tableInterface();
-        if (!table) {
-            connection.send(
-                message.createErrorReply(QDBusError::NotSupported, QStringLiteral("not a table")));
-            return true;
-        }
+    // Get, Set and GetAll of a property of an AT-SPI interface.
+    QDBusMessage propertyReply(QAccessibleInterface* target, const QDBusMessage& message,
+                               const QDBusConnection& connection) {
         const QString& member = message.member();
-        if (member == QLatin1String("GetIndexAt"))
-            return answerIndexAt(table, target, message, connection);
-        // The methods whose cell the bridge uses without a check.
-        const bool byIndex = member == QLatin1String("GetRowColumnExtentsAtIndex");
-        const bool byCell = member == QLatin1String("IsSelected") ||
-                            member == QLatin1String("GetRowExtentAt") ||
-                            member == QLatin1String("GetColumnExtentAt");
-        const bool byRow = member == QLatin1String("GetRowHeader");
-        if (!byIndex && !byCell && !byRow)
-            return false;
-        int row = IntArgument(message, 0);
-        int column = byCell ? IntArgument(message, 1) : 0;
-        const int columns = table->columnCount();
-        if (byIndex) {
-            const qint64 index = IntArgument(message, 0);
-            if (columns <= 0 || index < 0 || index >= qint64(columns) * table->rowCount()) {
-                connection.send(message.createReply(QList<QVariant>{false, -1, -1, -1, -1, false}));
-                return true;
-            }
-            row = static_cast<int>(index / columns);
-            column = static_cast<int>(index % columns);
-        }
-        const bool inside = row >= 0 && row < table->rowCount() && column >= 0 && column < columns;
-        QAccessibleInterface* cell = inside ? table->cellAt(row, column) : nullptr;
-        if (cell && cell->tableCellInterface())
-            return false;
-        if (byIndex)
-            connection.send(message.createReply(QList<QVariant>{false, -1, -1, -1, -1, false}));
-        else if (member == QLatin1String("IsSelected"))
-            connection.send(message.createReply(false));
-        else if (byCell)
-            connection.send(message.createReply(0));
-        else
-            connection.send(
-                message.createErrorReply(QDBusError::InvalidArgs, QStringLiteral("no such row")));
-        return true;
-    }
-
-    // The cell's child index, which is its index in the table. (The bridge asserts that an
-    // index is above 0, which the first cell's is not: a Qt built with its checks would abort.)
-    static bool answerIndexAt(QAccessibleTableInterface* table, QAccessibleInterface* target,
-                              const QDBusMessage& message, const QDBusConnection& connection) {
-        const int row = IntArgument(message, 0);
-        const int column = IntArgument(message, 1);
-        const bool inside =
-            row >= 0 && row < table->rowCount() && column >= 0 && column < table->columnCount();
-        QAccessibleInterface* cell = inside ? table->cellAt(row, column) : nullptr;
-        const int index = cell ? target->indexOfChild(cell) : -1;
-        if (index < 0)
-            connection.send(
-                message.createErrorReply(QDBusError::InvalidArgs, QStringLiteral("no such cell")));
-        else
-            connection.send(message.createReply(index));
-        return true;
-    }
-
-    static bool answerRangeExtents(QAccessibleInterface* target, const QDBusMessage& message,
-                                   const QDBusConnection& connection) {
-        QAccessibleTextInterface* text = target->textInterface();
-        if (!text)
-            return false;
-        const TextSegment range =
-            ClampedRange(IntArgument(message, 0), IntArgument(message, 1), text->characterCount());
-        const uint coordinates = message.arguments().value(2).toUInt();
-        QList<QVariant> box{-1, -1, 0, 0};
-        QRect rect;
-        for (int offset = range.start; offset < range.end; ++offset)
-            rect |= text->characterRect(offset);
-        // A text whose characters have no place of their own (the calendar's date) has none.
-        if (!rect.isNull()) {
-            // Screen coordinates (0), or the window's (1) or the parent's (2) top-left.
-            QAccessibleInterface* origin = nullptr;
-            if (coordinates == 1) {
-                origin = target;
-                for (int depth = 0; origin && origin->parent() && depth < 64; ++depth) {
-                    if (origin->role() == QAccessible::Window)
-                        break;
-                    QAccessibleInterface* up = origin->parent();
-                    if (up->role() == QAccessible::Application)
-                        break;
-                    origin = up;
-                }
-            } else if (coordinates == 2) {
-                origin = target->parent();
-            }
-            if (origin)
-                rect.translate(-origin->rect().topLeft());
-            box = {rect.x(), rect.y(), rect.width(), rect.height()};
-        }
-        connection.send(message.createReply(box));
-        return true;
-    }
-
-    // The character's code point; the bridge gives the first byte of its local 8-bit encoding
-    // ("д" comes back as -48). 0 past either end.
-    static bool answerCharacter(QAccessibleInterface* target, const QDBusMessage& message,
-                                const QDBusConnection& connection) {
-        QAccessibleTextInterface* text = target->textInterface();
-        if (!text)
-            return false;
-        const qint64 offset = IntArgument(message, 0);
-        const TextSegment range = ClampedRange(offset, offset + 2, text->characterCount());
-        const QString pair = offset == range.start ? text->text(range.start, range.end) : QString();
-        char32_t character = 0;
-        if (!pair.isEmpty()) {
-            character = pair.at(0).unicode();
-            if (pair.size() == 2 && pair.at(0).isHighSurrogate() && pair.at(1).isLowSurrogate())
-                character = QChar::surrogateToUcs4(pair.at(0), pair.at(1));
-        }
-        connection.send(message.createReply(static_cast<int>(character)));
-        return true;
-    }
-
-    static bool answerInsertText(QAccessibleInterface* target, const QDBusMessage& message,
-                                 const QDBusConnection& connection) {
+        const QString wanted = member == QLatin1String("Get")      ? QStringLiteral("ss")
+                               : member == QLatin1String("Set")    ? QStringLiteral("ssv")
+                               : member == QLatin1String("GetAll") ? QStringLiteral("s")
+                                                                   : QString();
+        if (wanted.isEmpty())
+            return error(message, QDBusError::UnknownMethod,
+                         QStringLiteral("properties are asked with Get, Set and GetAll"));
+        if (message.signature() != wanted)
+            return error(message, QDBusError::InvalidArgs,
+                         QStringLiteral("%1 takes (%2)").arg(member, wanted));
         const QList<QVariant> arguments = message.arguments();
-        if (arguments.size() < 3)
-            return false;
-        const QString sent = arguments.at(1).toString();
-        const qint64 length = arguments.at(2).toInt();
-        if (length >= 0 && length <= sent.size())
-            return false; // the bridge takes as much of the text as it is told
-        target->editableTextInterface()->insertText(arguments.at(0).toInt(),
-                                                    length < 0 ? QString() : sent);
-        connection.send(message.createReply(true));
-        return true;
+        const QString interfaceName = arguments.at(0).toString();
+        const QStringView interface = interfaceName.startsWith(AtSpiPrefix)
+                                          ? QStringView(interfaceName).mid(AtSpiPrefix.size())
+                                          : QStringView();
+        if (!IsKnownAtSpiInterface(interface) || !Offers(target, message.path(), interface))
+            return error(message, QDBusError::NotSupported,
+                         QStringLiteral("the object has no interface %1").arg(interfaceName));
+        if (member == QLatin1String("GetAll"))
+            return error(message, QDBusError::NotSupported,
+                         QStringLiteral("ask for each property with Get"));
+        const AtSpiProperty* property = FindAtSpiProperty(interface, arguments.at(1).toString());
+        if (!property)
+            return error(message, QDBusError::InvalidArgs,
+                         QStringLiteral("%1 has no property %2")
+                             .arg(interfaceName, arguments.at(1).toString()));
+        if (member == QLatin1String("Get"))
+            return bridgeReply(message, connection, false);
+        if (!property->writable)
+            return error(message, QDBusError::NotSupported,
+                         QStringLiteral("%1 is read-only").arg(property->name));
+        const QVariant value = qvariant_cast<QDBusVariant>(arguments.at(2)).variant();
+        if (QDBusMetaType::typeToSignature(value.metaType()) != property->signature)
+            return error(
+                message, QDBusError::InvalidArgs,
+                QStringLiteral("%1 is of type %2").arg(property->name, property->signature));
+        if (interface == u"Value" && !Reachable(target))
+            return refusal(message, false);
+        const QDBusMessage answer = bridgeReply(message, connection, true);
+        // The bridge keeps the application's id and sends no reply.
+        if (interface == u"Application" && answer.type() == QDBusMessage::InvalidMessage)
+            return message.createReply();
+        return answer;
+    }
+
+    // What the bridge answers: invalid where it has sent its reply, an error where it has
+    // none (an index out of range where the request takes arguments; a request it does not
+    // answer otherwise).
+    QDBusMessage bridgeReply(const QDBusMessage& message, const QDBusConnection& connection,
+                             bool takesArguments) {
+        if (bridge_->handleMessage(message, connection))
+            return {};
+        if (takesArguments)
+            return error(message, QDBusError::InvalidArgs,
+                         QStringLiteral("no such index, cell or child"));
+        return error(message, QDBusError::NotSupported,
+                     QStringLiteral("%1 is not answered here").arg(message.member()));
+    }
+
+    static QDBusMessage refusal(const QDBusMessage& message, bool repliesBool) {
+        if (repliesBool)
+            return message.createReply(false);
+        return error(message, QDBusError::NotSupported,
+                     QStringLiteral("the control is out of the user's reach"));
+    }
+
+    static QDBusMessage error(const QDBusMessage& message, QDBusError::ErrorType type,
+                              const QString& why) {
+        return message.createErrorReply(type, why);
     }
 
     QPointer<QDBusVirtualObject> bridge_;

@@ -1,19 +1,17 @@
 #pragma once
 // A screen reader's requests on the accessibility bus pass through the program before Qt's
-// AT-SPI bridge answers them, for the few that the bridge would answer with a hang or a crash
-// whatever the accessible objects say:
-// - GetRangeExtents walks its range a character at a time, up to an end the client chose (to
-//   INT_MAX, where its loop never ends): the range is cut to the text and answered here;
-// - Table methods on an object that is no table (a day's cell, a list's item), or on a cell
-//   that is not there, use what the object returns without a check: they are answered here
-//   with an error or the answer for no cell;
-// - InsertText makes a text of the length the client gives, however long: it is cut to the
-//   text sent;
-// - GetCharacterAtOffset answers a byte of the character's local encoding: it is answered
-//   with the character;
-// - an action or a text change on an object that is not shown (its group hidden) is refused,
-//   as a click on it would be.
-// Everything else goes to the bridge as it came.
+// AT-SPI bridge answers them. The guard lets through only what the bridge is known to answer
+// rightly (atspi_requests.h lists it: each request of the AT-SPI interfaces with the arguments
+// it takes), answers the rest itself (atspi_own_answers.h), and makes sure that every request
+// gets a reply at once:
+// - a request for an object that is gone: "no such object" (UnknownObject);
+// - a method the interface does not have: UnknownMethod; arguments of other types or number
+//   than the request takes, a property that is not there, an index or cell the object does not
+//   have: InvalidArgs; an interface the object does not offer, a request the bridge does not
+//   answer: NotSupported;
+// - a change asked of a control out of the user's reach (hidden, its group hidden, or disabled)
+//   is refused, as a click on it would be: the answer false where the request answers yes or
+//   no, NotSupported otherwise.
 
 namespace ui::accessibility {
 

@@ -1,6 +1,7 @@
 #include "ui/accessibility/line_edit_accessible.h"
 
 #include "ui/accessibility/queued_action.h"
+#include "ui/accessibility/text_geometry.h"
 #include "ui/accessibility/text_segments.h"
 
 #include <QAccessible>
@@ -20,7 +21,8 @@ constexpr int TextMargin = 2;
 
 class AccessibleLineEdit : public QAccessibleWidget,
                            public BoundedTextInterface,
-                           public QAccessibleEditableTextInterface {
+                           public QAccessibleEditableTextInterface,
+                           public TextGeometry {
 public:
     // The text by range, beside the interface's text by kind below.
     using BoundedTextInterface::text;
@@ -100,24 +102,45 @@ public:
     }
 
     QRect characterRect(int offset) const override {
+        if (offset < 0 || offset >= characterCount())
+            return {}; // and no offset + 1 past the largest int
+        return rangeRect(offset, offset + 1);
+    }
+    // The character whose box holds the point; -1 where none does.
+    int offsetAtPoint(const QPoint& point) const override {
         const QLineEdit* edit = field();
-        if (!edit || offset < 0)
-            return {};
+        if (!edit)
+            return -1;
+        const QRect box = rangeRect(0, characterCount());
+        if (!box.contains(point))
+            return -1;
+        const std::vector<int> edges = CharacterEdges(shown(), edit->fontMetrics());
+        const int x = point.x() - box.left();
+        // The last character that starts at or before x.
+        const auto after = std::upper_bound(edges.begin(), edges.end() - 1, x);
+        return static_cast<int>(after - edges.begin()) - 1;
+    }
+    QRect rangeRect(int start, int end) const override {
+        const QLineEdit* edit = field();
         const QString content = shown();
-        if (offset >= content.size())
+        if (!edit || start < 0 || end <= start || start >= content.size())
             return {};
-        const QFontMetrics metrics = edit->fontMetrics();
-        const int left = textLeft() + metrics.horizontalAdvance(content.left(offset));
-        const int top = (edit->height() - metrics.height()) / 2;
-        const QRect local(left, top, metrics.horizontalAdvance(content.at(offset)),
-                          metrics.height());
+        const std::vector<int> edges = CharacterEdges(content, edit->fontMetrics());
+        const int last = std::min<int>(end, static_cast<int>(content.size()));
+        const int height = edit->fontMetrics().height();
+        const QRect local(
+            textLeft() + edges[static_cast<std::size_t>(start)], textTop(),
+            edges[static_cast<std::size_t>(last)] - edges[static_cast<std::size_t>(start)], height);
         return QRect(edit->mapToGlobal(local.topLeft()), local.size());
     }
-    int offsetAtPoint(const QPoint& point) const override {
-        for (int offset = 0; offset < characterCount(); ++offset)
-            if (characterRect(offset).contains(point))
-                return offset;
-        return -1;
+    TextSegment charactersWithin(const QRect& area, Clip horizontal, Clip vertical) const override {
+        const QLineEdit* edit = field();
+        if (!edit)
+            return {};
+        const QPoint origin = edit->mapToGlobal(QPoint(textLeft(), textTop()));
+        return CharactersWithin(CharacterEdges(shown(), edit->fontMetrics()), origin.x(),
+                                origin.y(), edit->fontMetrics().height(), area, horizontal,
+                                vertical);
     }
     void scrollToSubstring(int /*start*/, int /*end*/) override {}
     QString attributes(int /*offset*/, int* start, int* end) const override {
@@ -160,6 +183,10 @@ private:
                 ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit)
                 : 0;
         return frame + TextMargin + edit->textMargins().left();
+    }
+    int textTop() const {
+        const QLineEdit* edit = field();
+        return (edit->height() - edit->fontMetrics().height()) / 2;
     }
 
     bool editableByRequest_;
