@@ -22,6 +22,11 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools
 RUN_PACKAGES=(qt6-wayland libcanberra0 sound-theme-freedesktop xvfb xauth qt6-translations-l10n
               fonts-wqy-microhei fonts-dejavu-core)
 # The tests' own, on top of the run packages (whose xvfb and qt6-wayland they use too).
+# qt6-tools-dev builds the Qt Designer plugin of the program's controls (Qt's UiPlugin) and the
+# form test that loads it (Qt's UiTools, whose CMake package wants Qt's OpenGL widgets, which
+# qt6-tools-dev does not bring in on Debian 12: libqt6opengl6-dev, which Debian 13's
+# qt6-base-dev provides); designer-qt6 is Designer
+# itself, which a desktop test opens the window description in.
 # libclang-rt-dev is the sanitizers' runtime of the release's clang (14 on Debian 12, 19 on 13);
 # llvm brings llvm-symbolizer: the sanitizers name functions in their reports with it, and the
 # leak suppressions for libraries match on those names.
@@ -29,7 +34,8 @@ TEST_PACKAGES=(googletest libgtest-dev locales-all clang libclang-rt-dev llvm
                desktop-file-utils appstream groff-base
                openbox xdotool dbus-daemon dbus-bin at-spi2-core python3 python3-xlib
                weston qt6-gtk-platformtheme libfaketime python3-pyatspi orca
-               fluxbox twm kwin-x11 kwin-style-breeze)
+               fluxbox twm kwin-x11 kwin-style-breeze
+               qt6-tools-dev libqt6opengl6-dev designer-qt6)
 
 usage() { echo "usage: $0 run|test" >&2; exit 2; }
 [ $# -ge 1 ] || usage

@@ -8,12 +8,25 @@
 # (`apt-get satisfy`), taking the first alternative the release can install.
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 
-# Whether one alternative, "name" or "name (op version)", is installed.
+# Whether an installed package provides name, as Debian 13's qt6-base-dev provides
+# libqt6opengl6-dev, a package of its own on Debian 12.
+provided() {
+    dpkg-query -W -f='${db:Status-Status} ${Provides}\n' 2>/dev/null |
+        awk -v name="$1" '$1 == "installed" { sub(/^installed /, ""); n = split($0, p, /, */)
+            for (i = 1; i <= n; i++) { split(p[i], w, / /); if (w[1] == name) found = 1 } }
+            END { exit !found }'
+}
+
+# Whether one alternative, "name" or "name (op version)", is installed (a name without a version
+# also when an installed package provides it).
 alternative_installed() {
     local name op version installed
     read -r name op version <<<"${1//[()]/ }"
-    installed=$(dpkg-query -W -f='${db:Status-Status} ${Version}' "$name" 2>/dev/null) || return 1
-    [ "${installed%% *}" = installed ] || return 1
+    installed=$(dpkg-query -W -f='${db:Status-Status} ${Version}' "$name" 2>/dev/null) || installed=
+    if [ "${installed%% *}" != installed ]; then
+        [ -z "$op" ] && provided "$name"
+        return
+    fi
     [ -z "$op" ] && return 0
     case $op in
     ">=") op=ge ;; "<=") op=le ;; ">>") op=gt ;; "<<") op=lt ;; "=") op=eq ;;

@@ -6,21 +6,24 @@
 #
 # Without BUILD_DIR the program is built as `./dev.sh run` builds it (build/release); with it,
 # BUILD_DIR/app/tema12 is taken as it is. The program runs on its own Xvfb (1024x768x24, local
-# socket only, with an authorisation cookie of its own, no window manager) in the locale NAME
+# socket only, with an authorisation cookie of its own) under openbox, which frames its windows
+# with title bars as a desktop does, in the locale NAME
 # (default ru_RU.UTF-8, as the README's pictures), given as LC_ALL with every other locale
 # variable unset. Once the window is mapped and has shown the clock, the pictures go into DIR
-# (default build/screenshots; `--out docs` replaces the README's):
+# (default build/screenshots; `--out docs` replaces the README's), each window with its frame:
 #   screenshot-start.png                 the window as it opens;
 #   screenshot-message-box.png           with --message-box: the box that a click on Go with the
 #                                        field untouched opens («Неккоректное время!»), alone;
 #   screenshot-yellow-countdown.png      with --yellow-countdown: after a click on "Желтый",
 #                                        00:05 typed into the time field and a click on Go, two
 #                                        seconds into the countdown.
-# --scale N runs the program with QT_SCALE_FACTOR=N on an N times larger screen, names the
-# files screenshot-*-scaleN.png and prints the window's size in device pixels.
+# --scale N runs the program with QT_SCALE_FACTOR=N (a whole or a decimal number: 2, 1.25) on
+# an N times larger screen, names the files screenshot-*-scaleN.png and prints the window's
+# size in device pixels, without and with its frame.
 # Every process the script starts is ended when it exits, also on failure or Ctrl+C.
 #
-# Needs the Debian packages xvfb (Xvfb), xauth, xdotool, x11-utils (xwininfo) and imagemagick
+# Needs the Debian packages xvfb (Xvfb), xauth, openbox, xdotool, x11-utils (xwininfo, xprop)
+# and imagemagick
 # (import): on a system with apt it installs those that are missing, as ./dev.sh does (with
 # sudo when not root); the build needs those of ./dev.sh.
 set -euo pipefail
@@ -58,13 +61,16 @@ while [ $# -gt 0 ]; do
     esac
     shift
 done
-[[ "$scale" =~ ^[1-9][0-9]*$ ]] || { echo "$0: --scale takes a whole number from 1" >&2; exit 2; }
+[[ "$scale" =~ ^[1-9][0-9]*(\.[0-9]+)?$ ]] ||
+    { echo "$0: --scale takes a number from 1, whole or decimal (1.25)" >&2; exit 2; }
+# A length of the form (96 dpi pixels) in device pixels at the scale, rounded.
+scaled() { awk -v n="$1" -v s="$scale" 'BEGIN { printf "%d", n * s + 0.5 }'; }
 
-PACKAGES=(xvfb xauth xdotool x11-utils imagemagick python3)
+PACKAGES=(xvfb xauth openbox xdotool x11-utils imagemagick python3)
 if command -v apt-get >/dev/null && command -v dpkg-query >/dev/null; then
     install_missing "${PACKAGES[@]}"
 fi
-for tool in Xvfb xauth xdotool xwininfo import python3; do
+for tool in Xvfb xauth openbox xdotool xwininfo xprop import python3; do
     command -v "$tool" >/dev/null || {
         echo "$0: $tool not found; install ${PACKAGES[*]} (Debian's names)" >&2
         exit 1
@@ -81,20 +87,31 @@ program=$build_dir/app/tema12
 [ -x "$program" ] || { echo "$0: no program at $program; build it first" >&2; exit 1; }
 
 suffix=
-[ "$scale" -eq 1 ] || suffix=-scale$scale
+[ "$scale" = 1 ] || suffix=-scale$scale
 mkdir -p "$out"
 
 work=$(mktemp -d)
 xvfb_pid=
+wm_pid=
 app_pid=
 cleanup() {
-    end_pids 50 "$app_pid" "$xvfb_pid" || true
+    end_pids 50 "$app_pid" "$wm_pid" "$xvfb_pid" || true
     rm -rf "$work"
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-start_private_xvfb "$work" "$((1024 * scale))x$((768 * scale))x24"
+start_private_xvfb "$work" "$(scaled 1024)x$(scaled 768)x24"
+
+# The window manager, ready once it has named itself on the root window.
+HOME=$work setsid openbox --sm-disable >"$work/openbox.log" 2>&1 &
+wm_pid=$!
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
+    { echo "$0: openbox did not start" >&2; cat "$work/openbox.log" >&2; exit 1; }
 
 # The locale is the program's whole locale: no variable of the caller's outweighs LC_ALL.
 locale_unset=()
@@ -114,29 +131,50 @@ if [ -z "$window" ]; then
 fi
 sleep 1.5 # the clock label shows the time from its first tick, one second after start
 
-size=$(xwininfo -id "$window" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')
-echo "window $window: $size device pixels at QT_SCALE_FACTOR=$scale"
+# Left, top, width and height on the screen of a window with the frame the manager put it in
+# (its left, right, top and bottom as the manager tells them).
+frame_geometry() { # window
+    local x y w h left right top bottom
+    read -r x y w h < <(xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x = $4}
+        /Absolute upper-left Y:/ {y = $4} /Width:/ {w = $2} /Height:/ {h = $2}
+        END {print x, y, w, h}')
+    read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS | tr -d , |
+        awk '{print $3, $4, $5, $6}')
+    echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
+}
 
-capture() { # window file
-    import -window "$1" "$2"
+size=$(xwininfo -id "$window" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')
+read -r _ _ frame_width frame_height < <(frame_geometry "$window")
+echo "window $window: $size device pixels at QT_SCALE_FACTOR=$scale," \
+    "${frame_width}x$frame_height with its frame"
+
+capture() { # window file: the window with its frame, as the screen shows it
+    local x y w h
+    read -r x y w h < <(frame_geometry "$1")
+    import -window root -crop "${w}x$h+$x+$y" +repage "$2"
     echo "$2"
 }
 capture "$window" "$out/screenshot-start$suffix.png"
 
 # Clicks at window coordinates of the form (96 dpi pixels, times the scale).
 click() { # x y
-    xdotool mousemove --sync --window "$window" $(($1 * scale)) $(($2 * scale)) click 1
+    xdotool mousemove --sync --window "$window" "$(scaled "$1")" "$(scaled "$2")" click 1
     sleep 0.3
 }
 
 if $message_box; then
-    # Go with the field untouched: the program's message box, the only other window it shows.
+    # Go with the field untouched: the program's message box, the only window it shows for the
+    # main window (the toolkit's other windows of the program are no dialogs of it), once the
+    # manager has framed it.
     read -r x y < <(form_centre Button2)
     click "$x" "$y"
     box=
     for _ in $(seq 50); do
-        box=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -vx "$window" |
-            head -n 1) || true
+        for candidate in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null); do
+            props=$(xprop -id "$candidate" WM_TRANSIENT_FOR _NET_FRAME_EXTENTS 2>/dev/null) ||
+                continue
+            [[ $props == *"window id"* && $props == *"EXTENTS(CARDINAL) ="* ]] && box=$candidate
+        done
         [ -z "$box" ] || break
         sleep 0.1
     done

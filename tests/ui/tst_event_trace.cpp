@@ -9,6 +9,8 @@
 #include "ui/runtime/event_trace.h"
 #include "ui/traced_state.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QtTest>
@@ -139,6 +141,7 @@ void TstEventTrace::clickThroughWindow(QWidget* control) {
 //   "list Down"        the key Down in the day list
 //   "month X"          X typed into the month box over its whole text
 //   "time DIGITS"      the digits typed into the masked field from its first cell
+//   "paste TEXT"       the text pasted into the masked field at its first cell (Ctrl+V)
 //   "Go", "Stop"       a click on the button
 //   "step up"          the spinner's up arrow
 //   "tick TimerN"      one tick of the timer
@@ -167,6 +170,11 @@ void TstEventTrace::run(const QString& step) {
         form()->MaskEdit1->setFocus();
         form()->MaskEdit1->setCursorPosition(0);
         QTest::keyClicks(form()->MaskEdit1, step.mid(5));
+    } else if (step.startsWith(QLatin1String("paste "))) {
+        QGuiApplication::clipboard()->setText(step.mid(6));
+        form()->MaskEdit1->setFocus();
+        form()->MaskEdit1->setCursorPosition(0);
+        QTest::keySequence(form()->MaskEdit1, QKeySequence::Paste);
     } else if (step == QLatin1String("Go")) {
         clickThroughWindow(form()->Button2);
     } else if (step == QLatin1String("Stop")) {
@@ -237,6 +245,13 @@ void TstEventTrace::sessions_data() {
                "press on Button2 dropped: the focus stays in MaskEdit1",
                R"(error report opens: "Invalid input value.  Use escape key to abandon changes.")",
                "box closed",
+           };
+    // Each refusal rings the bell; the field's content is as it was.
+    QTest::newRow("the masked field refuses a letter typed and one pasted")
+        << QDate() << Both << QStringList{"time 1a", "paste x"}
+        << QStringList{
+               R"(MaskEdit1 refuses "a": the bell rings, the field shows "1_:__")",
+               R"(MaskEdit1 refuses "x": the bell rings, the field shows "1_:__")",
            };
     QTest::newRow("the spinner over 29 February")
         << QDate(2024, 2, 29) << Both << QStringList{"step up", "step up", "step up", "step up"}

@@ -316,6 +316,8 @@ void TLabel::paintEvent(QPaintEvent* event) {
 }
 
 void TLabel::fitToText() {
+    if (!fitsText_)
+        return;
     if (wordWrap()) {
         resize(width(), heightForWidth(width()));
     } else if (isPlainLine()) {

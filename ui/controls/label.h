@@ -48,6 +48,12 @@ public:
     int copiedCaptions() const { return copied_; }
     void setCopiesEnabled(bool enabled);
 
+    // Whether the label sizes itself to its text, as it does unless told otherwise. Qt Designer
+    // turns it off: there the box in the window description is what is edited and saved,
+    // whatever font Designer draws the caption in.
+    bool fitsText() const { return fitsText_; }
+    void setFitsText(bool on) { fitsText_ = on; }
+
     QSize sizeHint() const override;
 
 protected:
@@ -75,6 +81,7 @@ private:
     QString givenToQLabel_; // the text this label last set on QLabel
     mutable bool behind_ = false;
     bool copies_ = true;
+    bool fitsText_ = true;
     bool paintsLikeACopy_ = false;     // as the last paint found (window_pixels.h)
     bool accessibilityActive_ = false; // as QAccessible last told the label
     int copied_ = 0;

@@ -44,7 +44,7 @@ TMaskEdit::TMaskEdit(QWidget* parent)
     connect(this, &QLineEdit::textEdited, this, &TMaskEdit::noteUserChange);
     // Keys are filtered before QLineEdit sees them; this catches any other way in (an input
     // method's text, for one).
-    connect(this, &QLineEdit::inputRejected, this, [] { RingBell(); });
+    connect(this, &QLineEdit::inputRejected, this, [this] { refuseInput(QString()); });
 }
 
 void TMaskEdit::setEditMask(const QString& mask) {
@@ -122,7 +122,7 @@ void TMaskEdit::keyPressEvent(QKeyEvent* event) {
             if (typing.outcome == KeyOutcome::Jumped)
                 setCursorPosition(typing.position);
             else
-                RingBell();
+                refuseInput(typed);
             event->accept();
             return;
         }
@@ -220,7 +220,12 @@ void TMaskEdit::pasteIntoCells(const QString& text) {
         }
     }
     if (refused)
-        RingBell();
+        refuseInput(text);
+}
+
+void TMaskEdit::refuseInput(const QString& input) {
+    TraceInputRefused(this, input, displayText());
+    RingBell();
 }
 
 void TMaskEdit::abandonEdit() {

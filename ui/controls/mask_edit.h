@@ -55,6 +55,8 @@ private:
 
     Typing typingOf(QChar c) const;
     void pasteIntoCells(const QString& text);
+    // Rings the bell for input the cells do not take; empty when the field is not told what.
+    void refuseInput(const QString& input);
     void abandonEdit();
     void refuseLeave(int emptyCell);
     void noteUserChange();

@@ -237,6 +237,15 @@ void TraceLeaveRefused(const QWidget* control, const QString& content) {
                                   .arg(ControlName(control), TraceQuoted(content)));
 }
 
+void TraceInputRefused(const QWidget* control, const QString& input, const QString& content) {
+    if (lcEvents().isDebugEnabled())
+        WriteLine(lcEvents(),
+                  QStringLiteral("%1 refuses %2: the bell rings, the field shows %3")
+                      .arg(ControlName(control),
+                           input.isEmpty() ? QStringLiteral("the input") : TraceQuoted(input),
+                           TraceQuoted(content)));
+}
+
 void TraceDroppedPress(const QWidget* target, const QWidget* keeper) {
     if (lcEvents().isDebugEnabled())
         WriteLine(lcEvents(), QStringLiteral("press on %1 dropped: the focus stays in %2")

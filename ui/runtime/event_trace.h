@@ -3,7 +3,8 @@
 // they happen, written through Qt's categorised logging. It is off unless Qt's own logging
 // rules switch it on (QT_LOGGING_RULES or qtlogging.ini):
 //
-//   tema12.events       the handlers, the message boxes, the error report, the leave check
+//   tema12.events       the handlers, the message boxes, the error report, the masked field's
+//                       refusals (of a key, a paste, to be left)
 //   tema12.events.tick  the clock's once-a-second tick (Timer1Timer)
 //
 // While both are off nothing is snapshotted or formatted: a wired event, and each event the
@@ -104,6 +105,10 @@ private:
 
 // The leave check of a masked field refused: the focus stays, with the content shown.
 void TraceLeaveRefused(const QWidget* control, const QString& content);
+
+// Input a masked field's cells do not take (a key, a pasted text; empty when the field is not
+// told what it was): the bell rings, and the field shows the content.
+void TraceInputRefused(const QWidget* control, const QString& input, const QString& content);
 
 // A press that would have moved the focus was dropped, so the control under it did nothing.
 void TraceDroppedPress(const QWidget* target, const QWidget* keeper);
