@@ -8,9 +8,10 @@
 # BUILD_DIR/app/tema12 is taken as it is. The program runs on its own Xvfb (1024x768x24, local
 # socket only, with an authorisation cookie of its own) under openbox, which frames its windows
 # with title bars as a desktop does, in the locale NAME
-# (default ru_RU.UTF-8, as the README's pictures), given as LC_ALL with every other locale
+# (default ru_RU.UTF-8, as the guides' pictures), given as LC_ALL with every other locale
 # variable unset. Once the window is mapped and has shown the clock, the pictures go into DIR
-# (default build/screenshots; `--out docs` replaces the README's), each window with its frame:
+# (default build/screenshots; `--out docs` replaces the pictures of the README and the guides),
+# each window with its frame:
 #   screenshot-start.png                 the window as it opens;
 #   screenshot-message-box.png           with --message-box: the box that a click on Go with the
 #                                        field untouched opens («Неккоректное время!»), alone;
