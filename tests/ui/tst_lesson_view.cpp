@@ -483,7 +483,7 @@ void TstLessonView::besideTheWindow() {
 void TstLessonView::zoomKeys() {
     start();
     ui::lesson::LessonView* view = session_->view();
-    const int opening = view->font().pointSize();
+    const int opening = view->list()->font().pointSize();
     QCOMPARE(opening, ui::lesson::LessonView::OpeningPointSize);
     view->list()->setFocus();
     QTest::keySequence(view, QKeySequence(Qt::CTRL | Qt::Key_Equal));
@@ -493,7 +493,7 @@ void TstLessonView::zoomKeys() {
     QVERIFY(view->list()->font().pointSize() < opening);
     for (int i = 0; i < 100; ++i)
         view->zoom(-1);
-    QCOMPARE(view->font().pointSize(), ui::lesson::LessonView::SmallestPointSize);
+    QCOMPARE(view->list()->font().pointSize(), ui::lesson::LessonView::SmallestPointSize);
 }
 
 TEMA12_TEST_MAIN(TstLessonView)

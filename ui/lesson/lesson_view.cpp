@@ -45,10 +45,11 @@ LessonView::LessonView(LessonLines& lines)
     setWindowTitle(QStringLiteral("Урок: события"));
     // The main window alone ends the program; this one closes by itself.
     setAttribute(Qt::WA_QuitOnClose, false);
-    QFont opening = font();
-    opening.setPointSize(OpeningPointSize);
-    setFont(opening);
 
+    // The lines in a size a room can read; the buttons below them keep the desktop's.
+    QFont opening = list_->font();
+    opening.setPointSize(OpeningPointSize);
+    list_->setFont(opening);
     list_->setObjectName(QStringLiteral("LessonLines"));
     list_->setAccessibleName(QStringLiteral("События"));
     list_->setModel(&lines_);
@@ -73,14 +74,13 @@ LessonView::LessonView(LessonLines& lines)
         button->setAutoDefault(true);
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(tick_);
-    buttons->addStretch();
     buttons->addWidget(copy);
     buttons->addWidget(save);
     buttons->addWidget(smaller);
     buttons->addWidget(larger);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(list_, 1);
+    layout->addWidget(tick_);
     layout->addLayout(buttons);
     setTabOrder(list_, tick_);
 
@@ -156,18 +156,20 @@ bool LessonView::saveTo(const QString& path) {
 }
 
 void LessonView::zoom(int step) {
-    QFont changed = font();
+    QFont changed = list_->font();
     const int size = step == 0 ? OpeningPointSize : changed.pointSize() + step * ZoomStep;
     changed.setPointSize(std::clamp(size, SmallestPointSize, LargestPointSize));
-    setFont(changed);
+    list_->setFont(changed);
 }
 
 int LessonView::preferredWidth() const {
-    return std::max(420, QFontMetrics(font()).averageCharWidth() * 40);
+    return std::max(
+        {420, QFontMetrics(list_->font()).averageCharWidth() * 40, minimumSizeHint().width()});
 }
 
 int LessonView::minimumUsefulWidth() const {
-    return std::max(280, QFontMetrics(font()).averageCharWidth() * 24);
+    return std::max(
+        {280, QFontMetrics(list_->font()).averageCharWidth() * 24, minimumSizeHint().width()});
 }
 
 void LessonView::closeEvent(QCloseEvent* event) {
