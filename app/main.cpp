@@ -1,6 +1,7 @@
 // The entry point: the application object, the main window, the event loop.
 
 #include "ui/accessibility/accessible_factory.h"
+#include "ui/lesson/lesson_session.h"
 #include "ui/runtime/application.h"
 #include "ui/runtime/desktop_centre.h"
 #include "ui/runtime/platform_start.h"
@@ -99,6 +100,9 @@ int main(int argc, char** argv) {
     QApplication::setFont(TForm1::windowFont());
     // The icon lives in the window library; a static library's resources need registering.
     Q_INIT_RESOURCE(tema12);
+    // Asked for (TEMA12_LESSON_VIEW=1), the lesson view takes the trace from before the window
+    // is built, so that its first line is the window's creation; otherwise nothing of it is.
+    const auto lesson = ui::lesson::LessonSession::IfAsked();
     TForm1 form;
     new AfterFirstFrame(&form, [&form] {
         QApplication::setWindowIcon(WindowIcon());
@@ -107,5 +111,7 @@ int main(int argc, char** argv) {
         new ui::TimeZoneWatch(&form);
     });
     ui::ShowCentredOnDesktop(form);
+    if (lesson)
+        lesson->open(form);
     return application.exec();
 }

@@ -244,7 +244,8 @@ hardening-check "${left_out[@]}" /usr/bin/tema12 ||
     fail "hardening-check finds a protection missing"
 
 step "start it from its menu entry on a private X server"
-exec_line=$(sed -n 's/^Exec=//p' "$desktop_file")
+# The entry's own Exec line, not that of its actions (each in a group of its own below it).
+exec_line=$(sed -n '/^\[Desktop Entry\]/,/^\[/{s/^Exec=//p}' "$desktop_file")
 # The Exec line as a launcher reads it: field codes dropped (the entry takes no files), words
 # split at spaces. Quoting, which the entry does not use, is refused rather than half-read.
 [[ $exec_line != *[\"\'\\\`\$]* ]] || fail "the Exec line quotes, which this check does not read: $exec_line"

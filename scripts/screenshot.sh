@@ -2,7 +2,7 @@
 # Screenshots of the tema12 window, taken on a private X server.
 #
 #   scripts/screenshot.sh [--out DIR] [--locale NAME] [--yellow-countdown] [--message-box]
-#                         [--scale N] [BUILD_DIR]
+#                         [--lesson-view] [--scale N] [BUILD_DIR]
 #
 # Without BUILD_DIR the program is built as `./dev.sh run` builds it (build/release); with it,
 # BUILD_DIR/app/tema12 is taken as it is. The program runs on its own Xvfb (1024x768x24, local
@@ -17,7 +17,11 @@
 #                                        field untouched opens («Неккоректное время!»), alone;
 #   screenshot-yellow-countdown.png      with --yellow-countdown: after a click on "Желтый",
 #                                        00:05 typed into the time field and a click on Go, two
-#                                        seconds into the countdown.
+#                                        seconds into the countdown;
+#   screenshot-lesson-view.png           with --lesson-view: the program started with its lesson
+#                                        view (TEMA12_LESSON_VIEW=1) on a screen 1366 wide, so
+#                                        that the view has room beside the window; the two
+#                                        windows side by side, once the other steps are done.
 # --scale N runs the program with QT_SCALE_FACTOR=N (a whole or a decimal number: 2, 1.25) on
 # an N times larger screen, names the files screenshot-*-scaleN.png and prints the window's
 # size in device pixels, without and with its frame.
@@ -40,7 +44,7 @@ source scripts/private-xvfb.sh
 
 usage() {
     echo "usage: $0 [--out DIR] [--locale NAME] [--yellow-countdown] [--message-box]" \
-        "[--scale N] [BUILD_DIR]" >&2
+        "[--lesson-view] [--scale N] [BUILD_DIR]" >&2
     exit 2
 }
 
@@ -48,6 +52,8 @@ out=build/screenshots
 locale=ru_RU.UTF-8
 yellow=false
 message_box=false
+lesson_view=
+screen_width=1024
 scale=1
 build_dir=
 while [ $# -gt 0 ]; do
@@ -56,6 +62,7 @@ while [ $# -gt 0 ]; do
     --locale) [ $# -ge 2 ] || usage; locale=$2; shift ;;
     --yellow-countdown) yellow=true ;;
     --message-box) message_box=true ;;
+    --lesson-view) lesson_view=1; screen_width=1366 ;;
     --scale) [ $# -ge 2 ] || usage; scale=$2; shift ;;
     -*) usage ;;
     *) [ -z "$build_dir" ] || usage; build_dir=$1 ;;
@@ -102,7 +109,7 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-start_private_xvfb "$work" "$(scaled 1024)x$(scaled 768)x24"
+start_private_xvfb "$work" "$(scaled "$screen_width")x$(scaled 768)x24"
 
 # The window manager, ready once it has named itself on the root window.
 HOME=$work setsid openbox --sm-disable >"$work/openbox.log" 2>&1 &
@@ -120,7 +127,7 @@ for variable in $(compgen -e); do
     case $variable in LANG | LANGUAGE | LC_*) locale_unset+=(-u "$variable") ;; esac
 done
 env "${locale_unset[@]}" LC_ALL="$locale" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" \
-    setsid "$program" 2>"$work/program.log" &
+    ${lesson_view:+TEMA12_LESSON_VIEW=1} setsid "$program" 2>"$work/program.log" &
 app_pid=$!
 
 # The main window's caption; other windows the toolkit makes have other names or none.
@@ -202,4 +209,20 @@ if $yellow; then
     click "$x" "$y"
     sleep 2.2    # two ticks of the countdown
     capture "$window" "$out/screenshot-yellow-countdown$suffix.png"
+fi
+
+if [ -n "$lesson_view" ]; then
+    view=$(timeout 20 xdotool search --sync --onlyvisible --name '^Урок: события$' | head -n 1) ||
+        true
+    [ -n "$view" ] || { echo "$0: the lesson view did not appear within 20 s" >&2; exit 1; }
+    sleep 0.5 # drawn, and the countdown's outline on the window
+    read -r mx my mw mh < <(frame_geometry "$window")
+    read -r vx vy vw vh < <(frame_geometry "$view")
+    left=$((mx < vx ? mx : vx))
+    top=$((my < vy ? my : vy))
+    right=$((mx + mw > vx + vw ? mx + mw : vx + vw))
+    bottom=$((my + mh > vy + vh ? my + mh : vy + vh))
+    import -window root -crop "$((right - left))x$((bottom - top))+$left+$top" +repage \
+        "$out/screenshot-lesson-view$suffix.png"
+    echo "$out/screenshot-lesson-view$suffix.png"
 fi
