@@ -104,7 +104,9 @@ class LessonViewTest(unittest.TestCase):
                 return None
             change = wait_until(line_said, START_SECONDS,
                                 "Orca said no new line of the view")
-            self.assertIn("Timer2 tick", change.name)
+            # What Orca said holds the whole line; the name in its log may be shortened (Orca 48
+            # writes a name of 100 characters or more as its first and last five words).
+            self.assertTrue(any("Timer2 tick" in said for said in change.spoken), change)
 
 
 if __name__ == "__main__":
