@@ -2,7 +2,7 @@
 
 #include "core/every_tick.h"
 
-#include "ui/controls/x11_window_put.h"
+#include "ui/platform/xcb/x11.h"
 
 #include <QBackingStore>
 #include <QGuiApplication>

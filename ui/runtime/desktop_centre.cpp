@@ -1,7 +1,6 @@
 #include "ui/runtime/desktop_centre.h"
 
 #include "ui/runtime/platform_name.h"
-#include "ui/runtime/x11_frame_extents.h"
 
 #include <QGuiApplication>
 #include <QScreen>

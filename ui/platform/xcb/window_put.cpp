@@ -1,8 +1,8 @@
-#include "ui/controls/x11_window_put.h"
+#include "ui/platform/xcb/x11.h"
 
 #include "core/every_tick.h"
 
-#include "ui/runtime/x11_connection.h"
+#include "ui/platform/xcb/connection.h"
 
 #include <QImage>
 #include <QRect>
