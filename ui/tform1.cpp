@@ -16,7 +16,6 @@
 #include "ui/runtime/event_trace.h"
 #include "ui/runtime/message_box.h"
 #include "ui/system_locale.h"
-#include "ui/traced_state.h"
 #include "ui/window_colour/application_palette_watcher.h"
 #include "ui/window_colour/readable_text.h"
 
@@ -76,6 +75,8 @@ TForm1::TForm1(QWidget* parent)
 }
 
 TForm1::~TForm1() {
+    if (Form1 == this)
+        ui::SetTracedState({});
     // The controls outlive this part of the window while the base class destroys them: no
     // signal they send then (a field losing the focus, say) may reach a handler.
     for (QObject* control : findChildren<QObject*>())
@@ -126,11 +127,15 @@ void TForm1::applyTabOrder() {
 
 void TForm1::wireEvents() {
     using ui::Traced;
-    ui::SetTracedState(ui::TracedWindowState);
+    // The trace learns what the window shows from the window, and what the masked field refuses
+    // from the field.
+    ui::SetTracedState([this] { return tracedState(); });
+    connect(MaskEdit1, &ui::TMaskEdit::leaveRefused, this,
+            [this](const QString& shown) { ui::TraceLeaveRefused(MaskEdit1, shown); });
     connect(Button1, &QPushButton::clicked, this,
             Traced({"Button1Click", "Button1", "click"}, [this] { Button1Click(Button1); }));
     connect(Button2, &QPushButton::clicked, this,
-            Traced({"Button2Click", "Button2", "click", ui::Button2Reads},
+            Traced({"Button2Click", "Button2", "click", [this] { return button2Reads(); }},
                    [this] { Button2Click(Button2); }));
     connect(Button3, &QPushButton::clicked, this,
             Traced({"Button3Click", "Button3", "click"}, [this] { Button3Click(Button3); }));
@@ -143,18 +148,21 @@ void TForm1::wireEvents() {
     connect(
         CheckBox3, &QCheckBox::clicked, this,
         Traced({"CheckBox3Click", "CheckBox3", "click"}, [this] { CheckBox3Click(CheckBox3); }));
-    connect(RadioGroup1, &ui::TRadioGroup::clicked, this,
-            Traced({"RadioGroup1Click", "RadioGroup1", "click", ui::RadioGroup1Reads},
-                   [this] { RadioGroup1Click(RadioGroup1); }));
+    connect(
+        RadioGroup1, &ui::TRadioGroup::clicked, this,
+        Traced({"RadioGroup1Click", "RadioGroup1", "click", [this] { return radioGroup1Reads(); }},
+               [this] { RadioGroup1Click(RadioGroup1); }));
     connect(ComboBox1, &ui::TComboBox::changed, this,
-            Traced({"ComboBox1Change", "ComboBox1", "change of text", ui::ComboBox1Reads},
+            Traced({"ComboBox1Change", "ComboBox1", "change of text",
+                    [this] { return comboBox1Reads(); }},
                    [this] { ComboBox1Change(ComboBox1); }));
     connect(ListBox1, &ui::TListBox::userClicked, this,
-            Traced({"ListBox1Click", "ListBox1", "click", ui::ListBox1Reads},
+            Traced({"ListBox1Click", "ListBox1", "click", [this] { return listBox1Reads(); }},
                    [this] { ListBox1Click(ListBox1); }));
     connect(UpDown1, &ui::TUpDown::clicked, this, [this](ui::TUDBtnType button) {
         const bool up = button == ui::TUDBtnType::btNext;
-        ui::RunTraced({"UpDown1Click", "UpDown1", up ? "click up" : "click down", ui::UpDown1Reads},
+        ui::RunTraced({"UpDown1Click", "UpDown1", up ? "click up" : "click down",
+                       [this] { return upDown1Reads(); }},
                       [this, button] { UpDown1Click(UpDown1, button); });
     });
     Timer1->SetOnTimer(Traced({"Timer1Timer", "Timer1", "tick", {}, ui::lcEventsTick},

@@ -7,7 +7,7 @@
 
 #include "ui/controls/ttimer.h"
 #include "ui/runtime/event_trace.h"
-#include "ui/traced_state.h"
+#include "ui/tform1.h"
 
 #include <QLoggingCategory>
 #include <QRegularExpression>
@@ -335,9 +335,9 @@ void TstEventTrace::categories() {
 void TstEventTrace::offSnapshotsNothing() {
     start({});
     int snapshots = 0;
-    ui::SetTracedState([&snapshots] {
+    const auto windows = ui::SetTracedState([&snapshots] {
         ++snapshots;
-        return ui::TracedWindowState();
+        return Form1->tracedState();
     });
     for (const char* step : {"row 0", "month Ф", "time 1", "Go", "time 2400", "Go", "tick Timer1",
                              "tick Timer2", "step up"})
@@ -345,7 +345,7 @@ void TstEventTrace::offSnapshotsNothing() {
     QTRY_COMPARE(window_->closer().boxes().size(), 4);
     QCOMPARE(snapshots, 0);
     QCOMPARE(capture_->raw(), QStringList{});
-    ui::SetTracedState(ui::TracedWindowState);
+    ui::SetTracedState(windows);
 }
 
 TEMA12_TEST_MAIN(TstEventTrace)
