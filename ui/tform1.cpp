@@ -1,7 +1,5 @@
 #include "ui/tform1.h"
 
-#include "core/every_tick.h"
-
 #include "core/answer_message.h"
 #include "core/chosen_date.h"
 #include "core/clock.h"
@@ -212,7 +210,7 @@ void TForm1::Button1Click(QObject* /*Sender*/) {
     close();
 }
 
-TEMA12_EVERY_TICK void TForm1::Timer1Timer(QObject* /*Sender*/) {
+void TForm1::Timer1Timer(QObject* /*Sender*/) {
     // One reading of the clock a tick serves the clock's text and the calendar's today mark.
     const core::LocalInstant now = core::ReadClock();
     Label2->setCaption(FromUtf8(core::ClockText(now, localeWatcher_->settings())));
@@ -235,7 +233,7 @@ void TForm1::UpDown1Click(QObject* /*Sender*/, ui::TUDBtnType /*Button*/) {
     MonthCalendar1->SetDate(core::ChooseDate(ToUtf8(Edit1->text())));
 }
 
-TEMA12_EVERY_TICK void TForm1::Timer2Timer(QObject* /*Sender*/) {
+void TForm1::Timer2Timer(QObject* /*Sender*/) {
     Label4->setCaption(
         FromUtf8(core::TimeDisplay(core::TickCountdown(), localeWatcher_->settings())));
 }

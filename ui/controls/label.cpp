@@ -1,7 +1,5 @@
 #include "ui/controls/label.h"
 
-#include "core/every_tick.h"
-
 #include "ui/controls/window_pixels.h"
 
 #include <QEvent>
@@ -50,12 +48,12 @@ bool DrawnInTheFontAlone(const QFont& font, const QString& text) {
 
 // Whether a line that ends at x fills a label of that width: qCeil(x) == width, without the
 // maths library's ceil.
-TEMA12_EVERY_TICK bool EndsAtPixel(qreal x, int width) {
+bool EndsAtPixel(qreal x, int width) {
     return x <= width && x > width - 1;
 }
 
 // The index of the first character where two texts differ.
-TEMA12_EVERY_TICK int FirstDifference(const QString& a, const QString& b) {
+int FirstDifference(const QString& a, const QString& b) {
     const auto common = std::min(a.size(), b.size());
     qsizetype i = 0;
     while (i < common && a.at(i) == b.at(i))
@@ -95,7 +93,7 @@ TLabel::~TLabel() {
     QAccessible::removeActivationObserver(this);
 }
 
-TEMA12_EVERY_TICK void TLabel::setCaption(const QString& caption) {
+void TLabel::setCaption(const QString& caption) {
     const QString shown = text();
     if (caption == shown)
         return;
@@ -126,7 +124,7 @@ TEMA12_EVERY_TICK void TLabel::setCaption(const QString& caption) {
 //
 // The new caption is not checked for characters a single run cannot show: its start is the shown
 // text, whose layout was measured only for a plain line, and its end was kept from one.
-TEMA12_EVERY_TICK bool TLabel::showByCopy(const QString& caption, const QString& shown, int split) {
+bool TLabel::showByCopy(const QString& caption, const QString& shown, int split) {
     if (!copies_ || !paintsLikeACopy_ || !tails_ || !line_ || accessibilityActive_ ||
         !stillLooksPlain())
         return false;
@@ -233,7 +231,7 @@ void TLabel::accessibilityActiveChanged(bool active) {
         catchUp();
 }
 
-TEMA12_EVERY_TICK bool TLabel::hasPlainLineSettings() const {
+bool TLabel::hasPlainLineSettings() const {
     return !wordWrap() && isEnabled() && textFormat() != Qt::RichText && !isRightToLeft() &&
            alignment() == (Qt::AlignLeft | Qt::AlignTop) && margin() == 0 && indent() <= 0 &&
            frameWidth() == 0;
@@ -252,7 +250,7 @@ void TLabel::giveQLabel(const QString& text) {
 // cleared QLabel's text, so QLabel still holding the text this label gave it says there is none
 // (and that nobody set its text past setCaption), without the pixmap's copy QLabel::pixmap()
 // makes.
-TEMA12_EVERY_TICK bool TLabel::stillLooksPlain() const {
+bool TLabel::stillLooksPlain() const {
     return hasPlainLineSettings() && QLabel::text() == givenToQLabel_;
 }
 

@@ -1,7 +1,5 @@
 #include "ui/controls/ttimer.h"
 
-#include "core/every_tick.h"
-
 #include "ui/runtime/guarded.h"
 
 #include <QTimerEvent>
@@ -53,14 +51,14 @@ void TTimer::startPeriod() {
     timer_.start(interval_, Qt::PreciseTimer, this);
 }
 
-TEMA12_EVERY_TICK void TTimer::timerEvent(QTimerEvent* event) {
+void TTimer::timerEvent(QTimerEvent* event) {
     if (event->timerId() == timer_.timerId())
         tick();
     else
         QObject::timerEvent(event);
 }
 
-TEMA12_EVERY_TICK void TTimer::tick() {
+void TTimer::tick() {
     if (!onTimer_)
         return;
     RunGuarded(onTimer_);

@@ -1,7 +1,5 @@
 #include "ui/controls/window_pixels.h"
 
-#include "core/every_tick.h"
-
 #include "ui/platform/xcb/x11.h"
 
 #include <QBackingStore>
@@ -31,19 +29,19 @@ bool PlatformKeepsPlainImages() {
 
 // QRect's own tests, written out here: they run before every copy, and QRect's are calls into
 // QtCore.
-TEMA12_EVERY_TICK bool Inside(const QRect& inner, const QRect& outer) {
+bool Inside(const QRect& inner, const QRect& outer) {
     return inner.left() >= outer.left() && inner.right() <= outer.right() &&
            inner.top() >= outer.top() && inner.bottom() <= outer.bottom();
 }
 
-TEMA12_EVERY_TICK bool Overlap(const QRect& a, const QRect& b) {
+bool Overlap(const QRect& a, const QRect& b) {
     return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() &&
            b.top() <= a.bottom();
 }
 
 // A rectangle of the window in the store's device pixels, or an empty one when it is not on
 // whole pixels. Most screens have a ratio of 1, which needs no arithmetic.
-TEMA12_EVERY_TICK QRect DeviceRect(const QRect& inWindow, qreal ratio) {
+QRect DeviceRect(const QRect& inWindow, qreal ratio) {
     if (ratio == 1.0)
         return inWindow;
     const qreal edges[] = {inWindow.x() * ratio, inWindow.y() * ratio, inWindow.width() * ratio,
@@ -54,7 +52,7 @@ TEMA12_EVERY_TICK QRect DeviceRect(const QRect& inWindow, qreal ratio) {
     return QRect(qRound(edges[0]), qRound(edges[1]), qRound(edges[2]), qRound(edges[3]));
 }
 
-TEMA12_EVERY_TICK QImage* StoreImage(QBackingStore* store) {
+QImage* StoreImage(QBackingStore* store) {
     QPaintDevice* device = store->paintDevice();
     return device && device->devType() == QInternal::Image ? static_cast<QImage*>(device) : nullptr;
 }
@@ -75,7 +73,7 @@ bool PaintsLikeACopy(const QWidget* widget) {
     return handle && handle->surfaceType() == QSurface::RasterSurface;
 }
 
-TEMA12_EVERY_TICK WindowPlace FindPlaceInWindow(const QWidget* widget) {
+WindowPlace FindPlaceInWindow(const QWidget* widget) {
     if (!widget->isVisible() || !widget->updatesEnabled())
         return {};
     // Up to the window: no native window of its own on the way (the repaint manager flushes
@@ -122,8 +120,7 @@ QImage PaintedPixels(const QWidget* widget, const QPainter& painter, const QRect
     return image->copy(device);
 }
 
-TEMA12_EVERY_TICK bool CopyIntoWindow(const WindowPlace& place, const QRect& rect,
-                                      const QImage& pixels) {
+bool CopyIntoWindow(const WindowPlace& place, const QRect& rect, const QImage& pixels) {
     if (!place.store)
         return false;
     const QRect inWindow = rect.translated(place.offset);

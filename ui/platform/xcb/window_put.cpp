@@ -1,7 +1,5 @@
 #include "ui/platform/xcb/x11.h"
 
-#include "core/every_tick.h"
-
 #include "ui/platform/xcb/connection.h"
 
 #include <QImage>
@@ -108,8 +106,7 @@ Kept& KeptFromLastPut() {
 
 } // namespace
 
-TEMA12_EVERY_TICK bool PutIntoX11Window(QWindow* window, const QRect& device,
-                                        const QImage& pixels) {
+bool PutIntoX11Window(QWindow* window, const QRect& device, const QImage& pixels) {
     Kept& kept = KeptFromLastPut();
     xcb_connection_t* c = kept.connection;
     if (!c || !window || device.isEmpty() || pixels.size() != device.size() ||
