@@ -9,6 +9,7 @@
 #include "core/time_display.h"
 #include "core/today_names.h"
 #include "core/unit1_state.h"
+#include "ui/caption_copy/caption_copy.h"
 #include "ui/controls/ttimer.h"
 #include "ui/core_boundary.h"
 #include "ui/runtime/event_trace.h"
@@ -22,6 +23,7 @@
 #include <QRadioButton>
 
 #include <array>
+#include <memory>
 
 TForm1* Form1 = nullptr;
 
@@ -54,6 +56,10 @@ TForm1::TForm1(QWidget* parent)
     UpDown1->setAssociate(Edit1);
     // The month box's text field is what takes the focus: it speaks the box's name.
     ComboBox1->lineEdit()->setAccessibleName(ComboBox1->accessibleName());
+
+    // The clock and the countdown show a new second by copying pixels they painted before.
+    for (ui::TLabel* everySecond : {Label2, Label4})
+        everySecond->setShortcut(std::make_unique<ui::CaptionCopy>(*everySecond));
 
     Timer1 = new ui::TTimer(this);
     Timer2 = new ui::TTimer(this);

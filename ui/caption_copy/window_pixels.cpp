@@ -1,4 +1,4 @@
-#include "ui/controls/window_pixels.h"
+#include "ui/caption_copy/window_pixels.h"
 
 #include "ui/platform/xcb/x11.h"
 

@@ -1,4 +1,4 @@
-#include "ui/controls/caption_tails.h"
+#include "ui/caption_copy/caption_tails.h"
 
 #include <QtMath>
 
