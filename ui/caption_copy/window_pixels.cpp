@@ -27,18 +27,6 @@ bool PlatformKeepsPlainImages() {
     return plain;
 }
 
-// QRect's own tests, written out here: they run before every copy, and QRect's are calls into
-// QtCore.
-bool Inside(const QRect& inner, const QRect& outer) {
-    return inner.left() >= outer.left() && inner.right() <= outer.right() &&
-           inner.top() >= outer.top() && inner.bottom() <= outer.bottom();
-}
-
-bool Overlap(const QRect& a, const QRect& b) {
-    return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() &&
-           b.top() <= a.bottom();
-}
-
 // A rectangle of the window in the store's device pixels, or an empty one when it is not on
 // whole pixels. Most screens have a ratio of 1, which needs no arithmetic.
 QRect DeviceRect(const QRect& inWindow, qreal ratio) {
@@ -87,7 +75,7 @@ WindowPlace FindPlaceInWindow(const QWidget* widget) {
         if (child->internalWinId() || child->graphicsEffect())
             return {};
         area.translate(child->geometry().topLeft());
-        if (!Inside(area, parent->rect()))
+        if (!parent->rect().contains(area))
             return {};
         const QObjectList& siblings = parent->children();
         for (qsizetype i = siblings.indexOf(child) + 1; i < siblings.size(); ++i) {
@@ -95,7 +83,7 @@ WindowPlace FindPlaceInWindow(const QWidget* widget) {
             if (!sibling->isWidgetType())
                 continue;
             const auto* above = static_cast<const QWidget*>(sibling);
-            if (!above->isWindow() && above->isVisible() && Overlap(above->geometry(), area))
+            if (!above->isWindow() && above->isVisible() && above->geometry().intersects(area))
                 return {};
         }
     }
@@ -115,7 +103,7 @@ QImage PaintedPixels(const QWidget* widget, const QPainter& painter, const QRect
         return {};
     const QRect device = DeviceRect(rect.translated(widget->mapTo(widget->window(), QPoint())),
                                     image->devicePixelRatio());
-    if (device.isEmpty() || !Inside(device, image->rect()))
+    if (device.isEmpty() || !image->rect().contains(device))
         return {};
     return image->copy(device);
 }
@@ -132,7 +120,7 @@ bool CopyIntoWindow(const WindowPlace& place, const QRect& rect, const QImage& p
     const bool fits = image && image->format() == pixels.format() && image->depth() % 8 == 0 &&
                       image->devicePixelRatio() == pixels.devicePixelRatio() &&
                       device.size() == pixels.size() && !device.isEmpty() &&
-                      Inside(device, QRect(0, 0, image->width(), image->height()));
+                      image->rect().contains(device);
     if (fits) {
         // Row by row: the formats are the same, so the bytes are the pixels.
         const qsizetype toLine = image->bytesPerLine(), fromLine = pixels.bytesPerLine();

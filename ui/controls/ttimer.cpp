@@ -1,7 +1,5 @@
 #include "ui/controls/ttimer.h"
 
-#include "ui/runtime/guarded.h"
-
 #include <QTimerEvent>
 
 #include <stdexcept>
@@ -61,7 +59,7 @@ void TTimer::timerEvent(QTimerEvent* event) {
 void TTimer::tick() {
     if (!onTimer_)
         return;
-    RunGuarded(onTimer_);
+    onTimer_();
     emit ticked();
 }
 

@@ -31,8 +31,8 @@ std::optional<QMargins> PlausibleFrame(const QRect& desktop,
                                        const std::array<std::uint32_t, 4>& extents);
 
 // The request that puts a window of client size centred on desktop by what is known of its
-// frame (frame: what the manager said, when Told). Each kind of manager gets the gravity it
-// places right:
+// frame (frame: what the manager said, when Told; the platform's, when None). Each kind of
+// manager gets the gravity it places right:
 // - Told (openbox): the frame's corner, NorthWest, computed exactly. Such a manager's own
 //   centring is not relied on: openbox, asked for CenterGravity, puts the frame 20 pixels low.
 // - Unanswered (fluxbox, kwin_x11): Center, the client area centred; the manager, which knows
@@ -42,7 +42,8 @@ std::optional<QMargins> PlausibleFrame(const QRect& desktop,
 //   bar only for a gravity on the top edge (for CenterGravity it leaves the client area where
 //   asked and the title bar above it), and across it keeps the client area where asked, its
 //   border around it.
-// - None: the client area is the outer rectangle.
+// - None: the frame is the platform's own (frame), none at all on X11 without a manager: its
+//   corner, NorthWest, as for Told.
 FramePlacement PlaceOnDesktop(const QRect& desktop, const QSize& client, FrameKnowledge knowledge,
                               const QMargins& frame = {});
 

@@ -35,7 +35,7 @@ namespace ui {
 
 // What is known of the X11 window manager before the window is mapped.
 enum class FrameKnowledge {
-    None,       // no manager: the window is its own outer rectangle
+    None,       // no X11 window manager: any frame is the platform's own
     Told,       // the manager said which frame it will draw
     Unanswered, // a manager of the desktop standard that did not say
     Classic,    // a manager without the desktop standard, which says nothing of its frame
