@@ -99,6 +99,7 @@ private slots:
     void categories_data();
     void categories();
     void offSnapshotsNothing();
+    void aValueChangedAroundAnotherRunKeepsItsFirstAndLastValue();
 
 private:
     // Builds the window at today with the trace capturing; the clock's own timer is stopped and
@@ -346,6 +347,26 @@ void TstEventTrace::offSnapshotsNothing() {
     QCOMPARE(snapshots, 0);
     QCOMPARE(capture_->raw(), QStringList{});
     ui::SetTracedState(windows);
+}
+
+// A handler that changes a value, lets another run inside it (a tick behind its box) and changes
+// the value again is written with the value before it and the value it left.
+void TstEventTrace::aValueChangedAroundAnotherRunKeepsItsFirstAndLastValue() {
+    const TraceRules set(QStringLiteral("tema12.events=true"));
+    capture_.emplace();
+    int value = 0;
+    const auto windows = ui::SetTracedState([&value] {
+        return ui::TracedValues{{"Value", QString::number(value)}};
+    });
+    ui::RunTraced({"Outer", "Control1", "click"}, [&value] {
+        value = 1;
+        ui::RunTraced({"Inner", "Timer2", "tick"}, [] {});
+        value = 2;
+    });
+    ui::SetTracedState(windows);
+    QCOMPARE(capture_->lines(), (QStringList{QStringLiteral("Outer | Control1 click"),
+                                             QStringLiteral("Inner | Timer2 tick | no change"),
+                                             QStringLiteral("Outer returns | Value 0 → 2")}));
 }
 
 TEMA12_TEST_MAIN(TstEventTrace)

@@ -89,6 +89,10 @@ void TstLabel::plainLineMatchesQLabel_data() {
     QTest::newRow("empty") << "" << window;
     QTest::newRow("bold 24 px") << "23:59:59" << WindowFontAt(24, true);
     QTest::newRow("bold 16 px") << "Таймер" << WindowFontAt(16, true);
+    // Unhinted, the advances fall between pixels: the label is as wide as the line rounded up.
+    QFont unhinted = WindowFontAt(11, false);
+    unhinted.setHintingPreference(QFont::PreferNoHinting);
+    QTest::newRow("unhinted") << "12:04:58" << unhinted;
 }
 
 void TstLabel::plainLineMatchesQLabel() {
@@ -233,6 +237,7 @@ void TstLabel::aChangedLookIsRepaintedNotCopied_data() {
     QTest::newRow("graphics effect on the window") << 4;
     QTest::newRow("disabled") << 5;
     QTest::newRow("font") << 6;
+    QTest::newRow("window colour") << 7;
 }
 
 void TstLabel::aChangedLookIsRepaintedNotCopied() {
@@ -276,6 +281,12 @@ void TstLabel::aChangedLookIsRepaintedNotCopied() {
         case 6:
             label->setFont(WindowFontAt(13, true));
             break;
+        case 7: {
+            QPalette blue = w->window.palette();
+            blue.setColor(QPalette::Window, QColor(166, 202, 240));
+            w->window.setPalette(blue);
+            break;
+        }
         }
     }
     for (int s = 26; s < 40; ++s) {
