@@ -1,7 +1,6 @@
 // The entry point: the application object, the main window, the event loop.
 
 #include "ui/accessibility/accessible_factory.h"
-#include "ui/platform/xcb/x11.h"
 #include "ui/runtime/application.h"
 #include "ui/runtime/desktop_centre.h"
 #include "ui/runtime/platform_start.h"
@@ -87,7 +86,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", missing->c_str());
         return EXIT_FAILURE;
     }
-    ui::KeepBackingStoreOffSharedMemory();
     ui::TApplication application(argc, argv);
     // What assistive technology reads of the window's own controls; Qt asks it before its own.
     ui::accessibility::InstallAccessibleFactory();

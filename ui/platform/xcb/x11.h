@@ -7,7 +7,6 @@
 //   shown under a server grab with the position hints and gravity that place it
 //   (frame_extents.cpp);
 // - the clock's copied seconds put straight into the window with one request (window_put.cpp);
-// - the backing store kept out of shared memory (shared_memory.cpp);
 // - Qt's connection and the ownership of xcb's replies (connection.h, inside this folder only).
 //
 // What this relies on that Qt does not promise (README, "What rests on Qt's undocumented
@@ -16,9 +15,11 @@
 //   from its own server-side copy of the window, so pixels put straight into the window are
 //   never undone by an older copy (PutIntoX11Window);
 // - QWidget::show() writes WM_NORMAL_HINTS as it maps the window, within the call, so the hints
-//   written right after it under the server grab are the ones a manager reads (ShowWithGravity);
-// - Qt's xcb platform reads QT_XCB_NO_MITSHM as it starts and then keeps its backing store out
-//   of shared memory (KeepBackingStoreOffSharedMemory).
+//   written right after it under the server grab are the ones a manager reads (ShowWithGravity).
+//
+// Qt's backing store keeps its own way to the server, shared memory where the server offers it:
+// a second's copy goes by PutIntoX11Window either way, and a repaint of the whole window through
+// the socket would cost the server more.
 
 #include <QPoint>
 
@@ -87,10 +88,5 @@ void ShowWithGravity(QWidget& window, const FramePlacement& placement);
 // accepts in size, and a first request of the window's that the server answered without an
 // error.
 bool PutIntoX11Window(QWindow* window, const QRect& device, const QImage& pixels);
-
-// Before the application object: Qt's xcb platform, should it be the one, sends the window's
-// pixels through the socket rather than shared memory, unless the user's environment chose
-// (QT_XCB_NO_MITSHM). A no-op on other platforms, which never read it.
-void KeepBackingStoreOffSharedMemory();
 
 } // namespace ui
