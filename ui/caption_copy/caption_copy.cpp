@@ -59,12 +59,12 @@ bool CaptionCopy::show(const QString& caption, const QString& shown) {
     return false;
 }
 
-// The checks of a window that may have changed since the last paint come after those of the
-// label and its text: a change made earlier in the same handler has repainted nothing yet. A
-// repaint of the label still pending (posted by something else) is harmless: it paints the
-// caption just copied over the same pixels. The new caption is not checked for characters one
-// run cannot show: its start is the shown text, measured only as one run, and its end was kept
-// from one.
+// What the last paint found is asked again where a change made earlier in the same handler,
+// which has repainted nothing yet, may have ended it: the label's look (stillDrawsOneRun) and
+// its place in the window (FindPlaceInWindow). A repaint of the label still pending (posted by
+// something else) is harmless: it paints the caption just copied over the same pixels. The new
+// caption is not checked for characters one run cannot show: its start is the shown text,
+// measured only as one run, and its end was kept from one.
 bool CaptionCopy::copy(const QString& caption, const QString& shown, int split) {
     if (!windowTakesCopies_ || !tails_ || !line_ || accessibilityActive_ ||
         !label_.stillDrawsOneRun())
