@@ -87,11 +87,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", missing->c_str());
         return EXIT_FAILURE;
     }
-    // The window's only updates while it idles are two small labels a second. Through shared
-    // memory each flush costs a completion event from the X server and a wake-up to read it;
-    // through the socket it costs neither, and a 480 x 480 window gains nothing from sharing.
-    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
-        qputenv("QT_XCB_NO_MITSHM", "1");
     ui::TApplication application(argc, argv);
     // What assistive technology reads of the window's own controls; Qt asks it before its own.
     ui::accessibility::InstallAccessibleFactory();

@@ -1,7 +1,5 @@
 #include "core/clock.h"
 
-#include "core/every_tick.h"
-
 #include "core/convert_error.h"
 #include "core/date_ops.h"
 
@@ -33,7 +31,7 @@ struct ZoneState {
     bool stale = true;
 };
 
-TEMA12_EVERY_TICK ZoneState& Zone() {
+ZoneState& Zone() {
     static ZoneState zone;
     return zone;
 }
@@ -43,7 +41,7 @@ static_assert(sizeof(std::time_t) >= 8, "the clock needs a 64-bit time_t for the
 // The wall clock as whole seconds and microseconds since 1970 (a 64-bit time_t), in the
 // system's time zone: every instant of the years 1 to 9999 has its own reading, where the
 // nanosecond count of std::chrono::system_clock would end in 1677 and 2262.
-TEMA12_EVERY_TICK LocalInstant ReadSystemClock() {
+LocalInstant ReadSystemClock() {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
     return LocalTimeAt(now.tv_sec, static_cast<int>(now.tv_nsec / NanosecondsPerMicrosecond));
@@ -60,7 +58,7 @@ std::uint16_t DatePart(int value) {
 
 } // namespace
 
-TEMA12_EVERY_TICK LocalInstant LocalTimeAt(std::int64_t unixSeconds, int microseconds) {
+LocalInstant LocalTimeAt(std::int64_t unixSeconds, int microseconds) {
     // The clock gives 0 to 999 999; anything else is held to that second.
     microseconds = std::clamp(microseconds, 0, MicrosecondsPerSecond - 1);
     const std::time_t t = static_cast<std::time_t>(unixSeconds);
@@ -99,7 +97,7 @@ void SetClockSource(ClockSource source) {
     InstalledSource() = std::move(source);
 }
 
-TEMA12_EVERY_TICK LocalInstant ReadClock() {
+LocalInstant ReadClock() {
     const ClockSource& source = InstalledSource();
     return source ? source() : ReadSystemClock();
 }
@@ -116,7 +114,7 @@ TDateTimeValue TimeOfDayNow() {
     return TimeOfDayOf(ReadClock());
 }
 
-TEMA12_EVERY_TICK std::int64_t MillisecondsOfDayOf(const LocalInstant& now) {
+std::int64_t MillisecondsOfDayOf(const LocalInstant& now) {
     // 64 bits hold the sum for any int fields. An impossible reading (hour 25, a negative
     // second) is wrapped into one day.
     std::int64_t milliseconds = now.hour * MillisecondsPerHour +

@@ -1,7 +1,5 @@
 #include "core/countdown.h"
 
-#include "core/every_tick.h"
-
 #include "core/time_parser.h"
 #include "core/unit1_state.h"
 
@@ -14,7 +12,7 @@ TDateTimeValue StartCountdown(const std::string& text, const LocaleSettings& set
     return CountdownValue;
 }
 
-TEMA12_EVERY_TICK TDateTimeValue TickCountdown() {
+TDateTimeValue TickCountdown() {
     // The one second is taken off in extended precision, then rounded back to a double once;
     // over a whole day of ticks the error stays far below half a millisecond.
     constexpr long double OneSecondExtended = 1.0L / 86400.0L;

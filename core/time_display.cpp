@@ -1,7 +1,5 @@
 #include "core/time_display.h"
 
-#include "core/every_tick.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -25,7 +23,7 @@ constexpr int HoursPerHalfDay = 12;
 // their magnitude and no out-of-range conversion to an integer can happen. NaN and the
 // infinities have no time of day; they show as midnight. So does a finite value whose
 // millisecond count overflows the double range (beyond about 2e300 days).
-TEMA12_EVERY_TICK std::int64_t TimeOfDayMilliseconds(TDateTimeValue value) {
+std::int64_t TimeOfDayMilliseconds(TDateTimeValue value) {
     constexpr double ExactBelow = 9'007'199'254'740'992.0; // 2^53
     const double scaled = value * static_cast<double>(MillisecondsPerDay);
     if (scaled > -ExactBelow && scaled < ExactBelow) {
@@ -47,7 +45,7 @@ TEMA12_EVERY_TICK std::int64_t TimeOfDayMilliseconds(TDateTimeValue value) {
 
 // The pieces of a text joined into one string with a single allocation and no growing: the
 // clock joins a time's pieces every second.
-TEMA12_EVERY_TICK std::string Joined(std::initializer_list<std::string_view> pieces) {
+std::string Joined(std::initializer_list<std::string_view> pieces) {
     std::size_t length = 0;
     for (const std::string_view piece : pieces)
         length += piece.size();
@@ -60,12 +58,11 @@ TEMA12_EVERY_TICK std::string Joined(std::initializer_list<std::string_view> pie
 
 } // namespace
 
-TEMA12_EVERY_TICK std::string TimeDisplay(TDateTimeValue value, const LocaleSettings& settings) {
+std::string TimeDisplay(TDateTimeValue value, const LocaleSettings& settings) {
     return TimeOfDayText(TimeOfDayMilliseconds(value), settings);
 }
 
-TEMA12_EVERY_TICK std::string TimeOfDayText(std::int64_t timeOfDay,
-                                            const LocaleSettings& settings) {
+std::string TimeOfDayText(std::int64_t timeOfDay, const LocaleSettings& settings) {
     // Milliseconds are cut off by the integer divisions, never rounded into the seconds.
     std::int64_t hour = timeOfDay / MillisecondsPerHour;
     const std::int64_t minute = timeOfDay / MillisecondsPerMinute % 60;

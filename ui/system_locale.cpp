@@ -1,7 +1,5 @@
 #include "ui/system_locale.h"
 
-#include "core/every_tick.h"
-
 #include "ui/core_boundary.h"
 
 #include <QCoreApplication>
@@ -69,7 +67,7 @@ LocaleWatcher::LocaleWatcher(OnChange onChange, QObject* parent)
         app->installEventFilter(this);
 }
 
-TEMA12_EVERY_TICK bool LocaleWatcher::eventFilter(QObject* watched, QEvent* event) {
+bool LocaleWatcher::eventFilter(QObject* watched, QEvent* event) {
     if (watched == QCoreApplication::instance() && event->type() == QEvent::LocaleChange)
         reload();
     return false;

@@ -1,7 +1,5 @@
 #include "ui/tform1.h"
 
-#include "core/every_tick.h"
-
 #include "core/answer_message.h"
 #include "core/chosen_date.h"
 #include "core/clock.h"
@@ -11,12 +9,12 @@
 #include "core/time_display.h"
 #include "core/today_names.h"
 #include "core/unit1_state.h"
+#include "ui/caption_copy/caption_copy.h"
 #include "ui/controls/ttimer.h"
 #include "ui/core_boundary.h"
 #include "ui/runtime/event_trace.h"
 #include "ui/runtime/message_box.h"
 #include "ui/system_locale.h"
-#include "ui/traced_state.h"
 #include "ui/window_colour/application_palette_watcher.h"
 #include "ui/window_colour/readable_text.h"
 
@@ -25,6 +23,7 @@
 #include <QRadioButton>
 
 #include <array>
+#include <memory>
 
 TForm1* Form1 = nullptr;
 
@@ -58,6 +57,10 @@ TForm1::TForm1(QWidget* parent)
     // The month box's text field is what takes the focus: it speaks the box's name.
     ComboBox1->lineEdit()->setAccessibleName(ComboBox1->accessibleName());
 
+    // The clock and the countdown show a new second by copying pixels they painted before.
+    for (ui::TLabel* everySecond : {Label2, Label4})
+        everySecond->setShortcut(std::make_unique<ui::CaptionCopy>(*everySecond));
+
     Timer1 = new ui::TTimer(this);
     Timer2 = new ui::TTimer(this);
     Timer2->SetEnabled(false);
@@ -76,6 +79,8 @@ TForm1::TForm1(QWidget* parent)
 }
 
 TForm1::~TForm1() {
+    if (Form1 == this)
+        ui::SetTracedState({});
     // The controls outlive this part of the window while the base class destroys them: no
     // signal they send then (a field losing the focus, say) may reach a handler.
     for (QObject* control : findChildren<QObject*>())
@@ -126,11 +131,15 @@ void TForm1::applyTabOrder() {
 
 void TForm1::wireEvents() {
     using ui::Traced;
-    ui::SetTracedState(ui::TracedWindowState);
+    // The trace learns what the window shows from the window, and what the masked field refuses
+    // from the field.
+    ui::SetTracedState([this] { return tracedState(); });
+    connect(MaskEdit1, &ui::TMaskEdit::leaveRefused, this,
+            [this](const QString& shown) { ui::TraceLeaveRefused(MaskEdit1, shown); });
     connect(Button1, &QPushButton::clicked, this,
             Traced({"Button1Click", "Button1", "click"}, [this] { Button1Click(Button1); }));
     connect(Button2, &QPushButton::clicked, this,
-            Traced({"Button2Click", "Button2", "click", ui::Button2Reads},
+            Traced({"Button2Click", "Button2", "click", [this] { return button2Reads(); }},
                    [this] { Button2Click(Button2); }));
     connect(Button3, &QPushButton::clicked, this,
             Traced({"Button3Click", "Button3", "click"}, [this] { Button3Click(Button3); }));
@@ -143,18 +152,21 @@ void TForm1::wireEvents() {
     connect(
         CheckBox3, &QCheckBox::clicked, this,
         Traced({"CheckBox3Click", "CheckBox3", "click"}, [this] { CheckBox3Click(CheckBox3); }));
-    connect(RadioGroup1, &ui::TRadioGroup::clicked, this,
-            Traced({"RadioGroup1Click", "RadioGroup1", "click", ui::RadioGroup1Reads},
-                   [this] { RadioGroup1Click(RadioGroup1); }));
+    connect(
+        RadioGroup1, &ui::TRadioGroup::clicked, this,
+        Traced({"RadioGroup1Click", "RadioGroup1", "click", [this] { return radioGroup1Reads(); }},
+               [this] { RadioGroup1Click(RadioGroup1); }));
     connect(ComboBox1, &ui::TComboBox::changed, this,
-            Traced({"ComboBox1Change", "ComboBox1", "change of text", ui::ComboBox1Reads},
+            Traced({"ComboBox1Change", "ComboBox1", "change of text",
+                    [this] { return comboBox1Reads(); }},
                    [this] { ComboBox1Change(ComboBox1); }));
     connect(ListBox1, &ui::TListBox::userClicked, this,
-            Traced({"ListBox1Click", "ListBox1", "click", ui::ListBox1Reads},
+            Traced({"ListBox1Click", "ListBox1", "click", [this] { return listBox1Reads(); }},
                    [this] { ListBox1Click(ListBox1); }));
     connect(UpDown1, &ui::TUpDown::clicked, this, [this](ui::TUDBtnType button) {
         const bool up = button == ui::TUDBtnType::btNext;
-        ui::RunTraced({"UpDown1Click", "UpDown1", up ? "click up" : "click down", ui::UpDown1Reads},
+        ui::RunTraced({"UpDown1Click", "UpDown1", up ? "click up" : "click down",
+                       [this] { return upDown1Reads(); }},
                       [this, button] { UpDown1Click(UpDown1, button); });
     });
     Timer1->SetOnTimer(Traced({"Timer1Timer", "Timer1", "tick", {}, ui::lcEventsTick},
@@ -204,7 +216,7 @@ void TForm1::Button1Click(QObject* /*Sender*/) {
     close();
 }
 
-TEMA12_EVERY_TICK void TForm1::Timer1Timer(QObject* /*Sender*/) {
+void TForm1::Timer1Timer(QObject* /*Sender*/) {
     // One reading of the clock a tick serves the clock's text and the calendar's today mark.
     const core::LocalInstant now = core::ReadClock();
     Label2->setCaption(FromUtf8(core::ClockText(now, localeWatcher_->settings())));
@@ -227,7 +239,7 @@ void TForm1::UpDown1Click(QObject* /*Sender*/, ui::TUDBtnType /*Button*/) {
     MonthCalendar1->SetDate(core::ChooseDate(ToUtf8(Edit1->text())));
 }
 
-TEMA12_EVERY_TICK void TForm1::Timer2Timer(QObject* /*Sender*/) {
+void TForm1::Timer2Timer(QObject* /*Sender*/) {
     Label4->setCaption(
         FromUtf8(core::TimeDisplay(core::TickCountdown(), localeWatcher_->settings())));
 }

@@ -3,6 +3,7 @@
 // from the handler methods below, each named after its control and event.
 
 #include "ui/controls/up_down.h"
+#include "ui/runtime/event_trace.h"
 #include "ui/window_colour/tcolor.h"
 #include "ui_tform1.h"
 
@@ -43,7 +44,19 @@ public:
     void ComboBox1Change(QObject* Sender);
     void ListBox1Click(QObject* Sender);
 
+    // What the event trace compares before and after each handler: the module's state and what
+    // the window shows of it (the clock and countdown labels, the year field, the calendar's
+    // date, the countdown timer, the panels, the colour).
+    ui::TracedValues tracedState() const;
+
 private:
+    // What the handlers read before they act, as the trace names it (tform1_trace.cpp).
+    QString listBox1Reads() const;    // the selected row, and the DayName it is compared with
+    QString comboBox1Reads() const;   // the text, and the MonthName it is compared with
+    QString button2Reads() const;     // the masked field's text
+    QString upDown1Reads() const;     // the year field's text after the spinner's step
+    QString radioGroup1Reads() const; // the chosen item
+
     void applyOwnFonts();
     void applyTabOrder();
     void wireEvents();

@@ -498,7 +498,8 @@ void TstAccessibleControls::textAnswersStayInTheTextAtEveryOffset() {
             }
 }
 
-// Ranges far past the text, either way round, are held to it in 64-bit arithmetic.
+// Ranges far past the text, either way round, are held to it in 64-bit arithmetic; a reversed
+// range is empty.
 void TstAccessibleControls::rangesAreHeldToTheText() {
     for (const TextSource source :
          {TextSource::FilledTimeField, TextSource::YearField, TextSource::Calendar}) {
@@ -508,6 +509,8 @@ void TstAccessibleControls::rangesAreHeldToTheText() {
         QCOMPARE(reading->text(-5, INT_MAX), whole);
         QCOMPARE(reading->text(INT_MIN, INT_MAX), whole);
         QCOMPARE(reading->text(INT_MAX, INT_MIN), QString());
+        // Reversed inside the text: nothing, not the rest from the start.
+        QCOMPARE(reading->text(3, 1), QString());
         QCOMPARE(reading->text(2, -1), whole.mid(2));
         QVERIFY(!reading->characterRect(INT_MAX).isValid());
         QVERIFY(!reading->characterRect(INT_MIN).isValid());

@@ -124,6 +124,9 @@ void TstDesktopCentre::placeOnDesktop_data() {
         << FrameGravity::NorthWest;
     QTest::newRow("no manager") << large << FrameKnowledge::None << QMargins() << QPoint(400, 272)
                                 << FrameGravity::NorthWest;
+    // Off X11 the platform's own frame, which it places by its corner.
+    QTest::newRow("no manager, the platform's frame")
+        << large << FrameKnowledge::None << openbox << QPoint(399, 259) << FrameGravity::NorthWest;
     // Not told: the manager centres its frame on the client area's centre, or its top edge on
     // the desktop's where it may not fit.
     QTest::newRow("unanswered, 1280 x 1024") << large << FrameKnowledge::Unanswered << QMargins()

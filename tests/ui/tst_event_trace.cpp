@@ -7,7 +7,7 @@
 
 #include "ui/controls/ttimer.h"
 #include "ui/runtime/event_trace.h"
-#include "ui/traced_state.h"
+#include "ui/tform1.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -101,6 +101,7 @@ private slots:
     void categories_data();
     void categories();
     void offSnapshotsNothing();
+    void aValueChangedAroundAnotherRunKeepsItsFirstAndLastValue();
 
 private:
     // Builds the window at today with the trace capturing; the clock's own timer is stopped and
@@ -350,9 +351,9 @@ void TstEventTrace::categories() {
 void TstEventTrace::offSnapshotsNothing() {
     start({});
     int snapshots = 0;
-    ui::SetTracedState([&snapshots] {
+    const auto windows = ui::SetTracedState([&snapshots] {
         ++snapshots;
-        return ui::TracedWindowState();
+        return Form1->tracedState();
     });
     for (const char* step : {"row 0", "month Ф", "time 1", "Go", "time 2400", "Go", "tick Timer1",
                              "tick Timer2", "step up"})
@@ -360,7 +361,27 @@ void TstEventTrace::offSnapshotsNothing() {
     QTRY_COMPARE(window_->closer().boxes().size(), 4);
     QCOMPARE(snapshots, 0);
     QCOMPARE(capture_->raw(), QStringList{});
-    ui::SetTracedState(ui::TracedWindowState);
+    ui::SetTracedState(windows);
+}
+
+// A handler that changes a value, lets another run inside it (a tick behind its box) and changes
+// the value again is written with the value before it and the value it left.
+void TstEventTrace::aValueChangedAroundAnotherRunKeepsItsFirstAndLastValue() {
+    const TraceRules set(QStringLiteral("tema12.events=true"));
+    capture_.emplace();
+    int value = 0;
+    const auto windows = ui::SetTracedState([&value] {
+        return ui::TracedValues{{"Value", QString::number(value)}};
+    });
+    ui::RunTraced({"Outer", "Control1", "click"}, [&value] {
+        value = 1;
+        ui::RunTraced({"Inner", "Timer2", "tick"}, [] {});
+        value = 2;
+    });
+    ui::SetTracedState(windows);
+    QCOMPARE(capture_->lines(), (QStringList{QStringLiteral("Outer | Control1 click"),
+                                             QStringLiteral("Inner | Timer2 tick | no change"),
+                                             QStringLiteral("Outer returns | Value 0 → 2")}));
 }
 
 TEMA12_TEST_MAIN(TstEventTrace)

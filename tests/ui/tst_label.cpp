@@ -1,8 +1,10 @@
 // The auto-sized label: a caption of one plain line is measured and drawn by its own short
-// path, and must give the size and the pixels QLabel gives for the same text.
+// path, and must give the size and the pixels QLabel gives for the same text; a label that
+// copies its seconds shows what one that repaints every caption shows.
 
 #include "test_main.h"
 
+#include "ui/caption_copy/caption_copy.h"
 #include "ui/controls/label.h"
 #include "ui/tform1.h"
 
@@ -11,6 +13,8 @@
 #include <QLabel>
 #include <QScreen>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -31,9 +35,14 @@ struct ClockWindow {
         window.resize(200, 60);
         label = new ui::TLabel(&window);
         label->move(146, 23);
-        label->setCopiesEnabled(copies);
+        if (copies) {
+            auto shortcut = std::make_unique<ui::CaptionCopy>(*label);
+            copy = shortcut.get();
+            label->setShortcut(std::move(shortcut));
+        }
         label->setCaption(QStringLiteral("Time"));
     }
+    int copiedCaptions() const { return copy ? copy->copiedCaptions() : 0; }
     // What the window shows, as the platform has it: the backing store's pixels after a flush.
     QImage shown() const {
         return window.screen()
@@ -43,6 +52,7 @@ struct ClockWindow {
     }
     QWidget window;
     ui::TLabel* label = nullptr;
+    const ui::CaptionCopy* copy = nullptr; // the label's, when it copies
 };
 
 QString ClockAt(int seconds) {
@@ -79,6 +89,10 @@ void TstLabel::plainLineMatchesQLabel_data() {
     QTest::newRow("empty") << "" << window;
     QTest::newRow("bold 24 px") << "23:59:59" << WindowFontAt(24, true);
     QTest::newRow("bold 16 px") << "Таймер" << WindowFontAt(16, true);
+    // Unhinted, the advances fall between pixels: the label is as wide as the line rounded up.
+    QFont unhinted = WindowFontAt(11, false);
+    unhinted.setHintingPreference(QFont::PreferNoHinting);
+    QTest::newRow("unhinted") << "12:04:58" << unhinted;
 }
 
 void TstLabel::plainLineMatchesQLabel() {
@@ -94,7 +108,7 @@ void TstLabel::plainLineMatchesQLabel() {
     auto* label = new ui::TLabel(&window);
     label->move(5, 5);
     label->setCaption(text);
-    QVERIFY(label->isPlainLine());
+    QVERIFY(label->drawsOneRun());
 
     auto* reference = new QLabel(text, &window);
     reference->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -126,7 +140,7 @@ void TstLabel::generalTextTakesQLabelsPath() {
     window.setFont(WindowFontAt(11, false));
     auto* label = new ui::TLabel(&window);
     label->setCaption(text);
-    QVERIFY(!label->isPlainLine());
+    QVERIFY(!label->drawsOneRun());
     QCOMPARE(label->size(), label->sizeHint());
 }
 
@@ -141,7 +155,7 @@ void TstLabel::followsItsCaption() {
     QVERIFY(label->width() < wide.width());
     QCOMPARE(label->pos(), QPoint(10, 20));
     label->setEnabled(false);
-    QVERIFY(!label->isPlainLine()); // a disabled caption is drawn as the style draws it
+    QVERIFY(!label->drawsOneRun()); // a disabled caption is drawn as the style draws it
 }
 
 // Seconds, tens of seconds, a minute and an hour change, each seen twice so that the second
@@ -169,10 +183,10 @@ void TstLabel::copiedCaptionsShowWhatRepaintsShow() {
         const QImage shown = copying.shown();
         QVERIFY2(shown == repainting.shown(), qPrintable(ClockAt(s)));
     }
-    QCOMPARE(repainting.label->copiedCaptions(), 0);
+    QCOMPARE(repainting.copiedCaptions(), 0);
     // The seconds' digits from the second ten on, the tens from the second minute on.
-    QVERIFY2(copying.label->copiedCaptions() > ticks.size() / 2,
-             qPrintable(QString::number(copying.label->copiedCaptions())));
+    QVERIFY2(copying.copiedCaptions() > ticks.size() / 2,
+             qPrintable(QString::number(copying.copiedCaptions())));
 }
 
 // Hidden, covered by a sibling, in another colour: a repaint, never a stale copy.
@@ -186,15 +200,15 @@ void TstLabel::copiesStopWhereTheyCannotBeSure() {
     };
     for (int s = 0; s < 25; ++s)
         tick(s);
-    const int warm = w.label->copiedCaptions();
+    const int warm = w.copiedCaptions();
     tick(25);
-    QCOMPARE(w.label->copiedCaptions(), warm + 1);
+    QCOMPARE(w.copiedCaptions(), warm + 1);
 
     auto* cover = new QWidget(&w.window);
     cover->setGeometry(w.label->geometry().adjusted(4, 0, 0, 0));
     cover->show();
     tick(26);
-    QCOMPARE(w.label->copiedCaptions(), warm + 1);
+    QCOMPARE(w.copiedCaptions(), warm + 1);
     delete cover;
 
     QPalette blue = w.window.palette();
@@ -202,13 +216,13 @@ void TstLabel::copiesStopWhereTheyCannotBeSure() {
     w.window.setPalette(blue);
     tick(27);
     QCoreApplication::processEvents();
-    QCOMPARE(w.label->copiedCaptions(), warm + 1);
+    QCOMPARE(w.copiedCaptions(), warm + 1);
     QCOMPARE(w.shown().pixelColor(w.label->geometry().topRight() - QPoint(1, 0)),
              QColor(166, 202, 240));
 
     w.label->hide();
     tick(35);
-    QCOMPARE(w.label->copiedCaptions(), warm + 1);
+    QCOMPARE(w.copiedCaptions(), warm + 1);
     QCOMPARE(w.label->text(), ClockAt(35));
 }
 
@@ -223,6 +237,7 @@ void TstLabel::aChangedLookIsRepaintedNotCopied_data() {
     QTest::newRow("graphics effect on the window") << 4;
     QTest::newRow("disabled") << 5;
     QTest::newRow("font") << 6;
+    QTest::newRow("window colour") << 7;
 }
 
 void TstLabel::aChangedLookIsRepaintedNotCopied() {
@@ -239,9 +254,9 @@ void TstLabel::aChangedLookIsRepaintedNotCopied() {
     };
     for (int s = 0; s < 25; ++s)
         tick(s);
-    const int warm = copying.label->copiedCaptions();
+    const int warm = copying.copiedCaptions();
     tick(25);
-    QCOMPARE(copying.label->copiedCaptions(), warm + 1);
+    QCOMPARE(copying.copiedCaptions(), warm + 1);
     for (ClockWindow* w : {&copying, &repainting}) {
         ui::TLabel* label = w->label;
         switch (change) {
@@ -266,6 +281,12 @@ void TstLabel::aChangedLookIsRepaintedNotCopied() {
         case 6:
             label->setFont(WindowFontAt(13, true));
             break;
+        case 7: {
+            QPalette blue = w->window.palette();
+            blue.setColor(QPalette::Window, QColor(166, 202, 240));
+            w->window.setPalette(blue);
+            break;
+        }
         }
     }
     for (int s = 26; s < 40; ++s) {

@@ -5,6 +5,7 @@
 #include "test_main.h"
 
 #include "ui/controls/ttimer.h"
+#include "ui/runtime/event_trace.h"
 
 #include <QElapsedTimer>
 #include <QThread>
@@ -111,10 +112,11 @@ void TstTtimer::failingHandlerIsReportedAndTheTimerGoesOn() {
     ui::TTimer timer;
     timer.SetInterval(10);
     int ticks = 0;
-    timer.SetOnTimer([&] {
+    // Given as the window gives its handlers: through the trace's wrapper, their guard.
+    timer.SetOnTimer(ui::Traced({"Timer1Timer", "Timer1", "tick"}, [&] {
         if (++ticks == 1)
             throw std::runtime_error("Tick failed");
-    });
+    }));
     QTRY_VERIFY(ticks >= 3);
     QCOMPARE(closer.texts(), QStringList{"Tick failed."});
     QVERIFY(timer.isTicking());

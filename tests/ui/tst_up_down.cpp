@@ -133,6 +133,11 @@ void TstUpDown::step_data() {
         << "2110" << 2014 << true << false << Input::UpArrow << "1900" << true << prev;
     QTest::newRow("1900 down wraps")
         << "1900" << 2014 << true << false << Input::DownKey << "2110" << true << next;
+    // The ends themselves are steps like any other: no wrap before them.
+    QTest::newRow("2109 up reaches 2110")
+        << "2109" << 2014 << true << false << Input::UpArrow << "2110" << true << next;
+    QTest::newRow("1901 down reaches 1900")
+        << "1901" << 2014 << true << false << Input::DownKey << "1900" << true << prev;
     QTest::newRow("2110 up without wrap")
         << "2110" << 2014 << false << false << Input::UpArrow << "2110" << false << next;
     QTest::newRow("1900 down without wrap")

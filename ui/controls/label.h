@@ -3,50 +3,64 @@
 // its fixed top-left corner. A word-wrapping label keeps its width and takes the height its
 // text needs at that width.
 //
-// A caption that is one plain line (the clock and the countdown, rewritten every second) is
-// measured and drawn as a single run of glyphs, the same pixels QLabel draws, without its
-// general text layout for several lines, tabs and mnemonics.
-//
-// Such a caption that keeps its width and differs from the one shown only in its end (a
-// second's digit) is shown without a repaint where that is sure to give the same pixels: the
-// pixels its own repaint left for that end the last time it showed it are copied into the
-// window and that rectangle alone is flushed (caption_tails.h, window_pixels.h). The text is
-// then set without a posted repaint, and without QLabel::setText while no assistive technology
-// is active; QLabel's text catches up when one becomes active and before QLabel paints or
-// measures it. Anything that could change the pixels (palette, font, style, size, the window's
-// activation) drops what was kept, and every case it cannot be sure of repaints as QLabel does.
+// A caption that is one plain line is measured and drawn as a single run of glyphs, the same
+// pixels QLabel draws, without QLabel's general text layout for several lines, tabs and
+// mnemonics: the window's captions are such lines, and the clock's and the countdown's are
+// set every second.
 
-#include "ui/controls/caption_tails.h"
-
-#include <QAccessible>
+#include <QEvent>
 #include <QLabel>
 
 #include <memory>
-#include <optional>
+
+class QPainter;
+class QRegion;
 
 namespace ui {
 
-class TLabel : public QLabel, private QAccessible::ActivationObserver {
+class TLabel : public QLabel {
     Q_OBJECT
     Q_PROPERTY(QString caption READ caption WRITE setCaption)
 public:
+    // What may show a new caption without the label's repaint, where it can be sure of the same
+    // pixels (the copied seconds of ui/caption_copy/). A label without one repaints every
+    // caption, and looks and behaves the same.
+    class Shortcut {
+    public:
+        virtual ~Shortcut() = default;
+        // Shows caption in place of shown; false leaves it to the label's repaint.
+        virtual bool show(const QString& caption, const QString& shown) = 0;
+        // The label has just drawn its text as one run, with painter, over region.
+        virtual void painted(const QPainter& painter, const QRegion& region) = 0;
+        // The label's look changed: a font, palette, style, size or state change (its event's
+        // type), or a paint that was not one run (QEvent::Paint).
+        virtual void lookChanged(QEvent::Type change) = 0;
+    };
+
     explicit TLabel(QWidget* parent = nullptr);
     ~TLabel() override;
 
     QString caption() const { return text(); }
     void setCaption(const QString& caption);
-    // The text shown. QLabel::text() is not virtual and lags behind while captions are copied
-    // with no assistive technology active: through a TLabel, this one is always the shown text.
-    QString text() const { return behind_ ? caption_ : QLabel::text(); }
+    // The text shown. QLabel::text() is not virtual and lags behind a caption a shortcut showed:
+    // through a TLabel, this one is always the shown text.
+    QString text() const { return qlabelTextStale_ ? shown_ : QLabel::text(); }
 
-    // Whether the caption takes the single-run path: one line of plain text, no mnemonic, left
-    // to right, at the top left of a label without frame, margin or indent.
-    bool isPlainLine() const;
+    // Takes the shortcut, in place of any before; none: every caption repaints.
+    void setShortcut(std::unique_ptr<Shortcut> shortcut);
+    Shortcut* shortcut() const { return shortcut_.get(); }
 
-    // For tests: captions shown by a copy of kept pixels since the label was made, and a switch
-    // that turns the copies off (every caption then repaints).
-    int copiedCaptions() const { return copied_; }
-    void setCopiesEnabled(bool enabled);
+    // Whether the caption is drawn as one run: one line of plain text, no mnemonic, left to
+    // right, at the top left of a label without frame, margin or indent, and no pixmap.
+    bool drawsOneRun() const;
+    // What of drawsOneRun() can change with no repaint of the label yet, asked before each
+    // shortcut: the settings, and QLabel still holding the text this label gave it (a pixmap, a
+    // picture or a movie clears it, as does a text set past setCaption), without the copy of the
+    // pixmap QLabel::pixmap() makes.
+    bool stillDrawsOneRun() const;
+    // Gives QLabel the text shown, for what reads QLabel's own (assistive technology, its
+    // measures and its paint).
+    void syncQLabelText();
 
     // Whether the label sizes itself to its text, as it does unless told otherwise. Qt Designer
     // turns it off: there the box in the window description is what is edited and saved,
@@ -62,35 +76,16 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // isPlainLine() but for the text: the label's settings allow a single run, and it shows no
-    // pixmap.
-    bool hasPlainLineLook() const;
-    // The settings alone: no wrap, enabled, not rich text, left to right, at the top left,
-    // no margin, indent or frame.
-    bool hasPlainLineSettings() const;
-    void accessibilityActiveChanged(bool active) override;
-    bool showByCopy(const QString& caption, const QString& shown, int split);
-    void keepPaintedTails(const QPainter& painter, const QRegion& painted);
-    void giveQLabel(const QString& text);
-    bool stillLooksPlain() const;
-    void catchUp();
-    void dropKept();
+    // The settings that let a caption be drawn as one run.
+    bool oneRunSettings() const;
+    void setQLabelText(const QString& text);
     void fitToText();
 
-    QString caption_;       // the text shown while QLabel's lags behind
+    QString shown_;         // the text shown while QLabel's lags behind
     QString givenToQLabel_; // the text this label last set on QLabel
-    mutable bool behind_ = false;
-    bool copies_ = true;
+    bool qlabelTextStale_ = false;
     bool fitsText_ = true;
-    bool paintsLikeACopy_ = false;     // as the last paint found (window_pixels.h)
-    bool accessibilityActive_ = false; // as QAccessible last told the label
-    int copied_ = 0;
-    // The split of the caption that the next repaint keeps the end from: where the caption
-    // last changed, counting from the first character that differs.
-    int splitToKeep_ = -1;
-    std::unique_ptr<CaptionTails> tails_;
-    std::optional<CaptionLine> line_; // the layout of the text shown, once a repaint measured it
-    QString lineText_;                // the text line_ is the layout of
+    std::unique_ptr<Shortcut> shortcut_;
 };
 
 } // namespace ui

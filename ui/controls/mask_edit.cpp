@@ -3,7 +3,6 @@
 #include "ui/controls/focus_in_caret.h"
 #include "ui/runtime/bell.h"
 #include "ui/runtime/error_report.h"
-#include "ui/runtime/event_trace.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -235,7 +234,7 @@ void TMaskEdit::abandonEdit() {
 }
 
 void TMaskEdit::refuseLeave(int emptyCell) {
-    TraceLeaveRefused(this, displayText());
+    emit leaveRefused(displayText());
     RingBell();
     if (window()->focusWidget() != this) {
         const QScopedValueRollback<bool> taking(refocusing_, true);

@@ -39,6 +39,10 @@ public:
     // the focus, puts the cursor on that cell, posts the error report and returns false.
     bool allowFocusLeave() override;
 
+signals:
+    // The leave check refused, with the content shown: the focus stays in the field.
+    void leaveRefused(const QString& shown);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;

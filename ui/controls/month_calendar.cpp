@@ -1,7 +1,5 @@
 #include "ui/controls/month_calendar.h"
 
-#include "core/every_tick.h"
-
 #include "ui/controls/calendar_page.h"
 
 #include "core/clock.h"
@@ -288,7 +286,7 @@ void TMonthCalendar::refreshToday() {
     refreshToday(core::ReadClock());
 }
 
-TEMA12_EVERY_TICK void TMonthCalendar::refreshToday(const core::LocalInstant& now) {
+void TMonthCalendar::refreshToday(const core::LocalInstant& now) {
     if (!today_.isValid())
         return;
     // The clock's tick hands in a reading each second: the same day as the last one checked,

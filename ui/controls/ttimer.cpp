@@ -1,9 +1,5 @@
 #include "ui/controls/ttimer.h"
 
-#include "core/every_tick.h"
-
-#include "ui/runtime/guarded.h"
-
 #include <QTimerEvent>
 
 #include <stdexcept>
@@ -53,17 +49,17 @@ void TTimer::startPeriod() {
     timer_.start(interval_, Qt::PreciseTimer, this);
 }
 
-TEMA12_EVERY_TICK void TTimer::timerEvent(QTimerEvent* event) {
+void TTimer::timerEvent(QTimerEvent* event) {
     if (event->timerId() == timer_.timerId())
         tick();
     else
         QObject::timerEvent(event);
 }
 
-TEMA12_EVERY_TICK void TTimer::tick() {
+void TTimer::tick() {
     if (!onTimer_)
         return;
-    RunGuarded(onTimer_);
+    onTimer_();
     emit ticked();
 }
 

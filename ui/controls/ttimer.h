@@ -1,8 +1,10 @@
 #pragma once
 // A periodic tick on the user-interface thread with the semantics the window relies on:
 // setting Enabled to the value it already has does nothing; False to True starts a fresh
-// period; ticks due while the thread is busy merge into one; an exception in the handler goes
-// to the general error report and the timer keeps running.
+// period; ticks due while the thread is busy merge into one. The handler runs as it is given:
+// the window gives each of its handlers through the event trace's wrapper (ui::Traced), the one
+// guard of every handler, so an exception in it goes to the general error report and the timer
+// keeps running.
 
 #include <QBasicTimer>
 #include <QObject>

@@ -1,7 +1,5 @@
 #include "ui/runtime/application.h"
 
-#include "core/every_tick.h"
-
 #include "ui/runtime/app_title.h"
 #include "ui/runtime/error_report.h"
 #include "ui/runtime/event_trace.h"
@@ -28,7 +26,7 @@ TApplication::TApplication(PlatformStart& start)
     InstallQtTranslation(*this);
 }
 
-TEMA12_EVERY_TICK bool TApplication::notify(QObject* receiver, QEvent* event) {
+bool TApplication::notify(QObject* receiver, QEvent* event) {
     // Handlers are guarded where they are connected; this is the backstop for anything else,
     // so that no exception ends the program.
     try {

@@ -1,7 +1,6 @@
 #include "ui/runtime/desktop_centre.h"
 
 #include "ui/runtime/platform_name.h"
-#include "ui/runtime/x11_frame_extents.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -78,7 +77,6 @@ FramePlacement PlaceOnDesktop(const QRect& desktop, const QSize& client, FrameKn
     const QPoint centred = CentredFramePosition(desktop, client);
     switch (knowledge) {
     case FrameKnowledge::None:
-        return {centred, FrameGravity::NorthWest};
     case FrameKnowledge::Told:
         // The whole outer rectangle is known: its corner is given, exactly.
         return {CentredCorner(desktop, width + frame.left() + frame.right(),
@@ -129,8 +127,6 @@ void ShowCentredOnDesktop(QWidget& window) {
         knowledge = FrameKnowledge::Told;
         frame = *told / scale;
     } else if (knowledge == FrameKnowledge::None) {
-        // Without a window manager on X11 there is no frame; elsewhere the platform's own.
-        knowledge = FrameKnowledge::Told;
         frame = window.windowHandle()->frameMargins();
     }
     if (!desktop.isValid()) {

@@ -4,6 +4,8 @@
 // corner, and it is not moved afterwards. Placing top-level windows is the platform's part, so
 // the window itself does nothing for it.
 
+#include "ui/platform/xcb/x11.h"
+
 #include <QMargins>
 #include <QPoint>
 #include <QRect>
@@ -28,30 +30,9 @@ QPoint CentredFramePosition(const QRect& desktop, const QSize& frameSize);
 std::optional<QMargins> PlausibleFrame(const QRect& desktop,
                                        const std::array<std::uint32_t, 4>& extents);
 
-// What is known of the X11 window manager before the window is mapped.
-enum class FrameKnowledge {
-    None,       // no manager: the window is its own outer rectangle
-    Told,       // the manager said which frame it will draw
-    Unanswered, // a manager of the desktop standard that did not say
-    Classic,    // a manager without the desktop standard, which says nothing of its frame
-};
-
-// The point of its frame that the window manager is to put at the window's position
-// (win_gravity of ICCCM's WM_NORMAL_HINTS): the frame's top-left corner, the middle of its
-// top edge, the middle of its left edge, or its centre.
-enum class FrameGravity { NorthWest, North, West, Center };
-
-// Where a window asks to be mapped: its client area's position, read by the manager through
-// the gravity, as if the frame were not there.
-struct FramePlacement {
-    QPoint position;
-    FrameGravity gravity = FrameGravity::NorthWest;
-    friend bool operator==(const FramePlacement&, const FramePlacement&) = default;
-};
-
 // The request that puts a window of client size centred on desktop by what is known of its
-// frame (frame: what the manager said, when Told). Each kind of manager gets the gravity it
-// places right:
+// frame (frame: what the manager said, when Told; the platform's, when None). Each kind of
+// manager gets the gravity it places right:
 // - Told (openbox): the frame's corner, NorthWest, computed exactly. Such a manager's own
 //   centring is not relied on: openbox, asked for CenterGravity, puts the frame 20 pixels low.
 // - Unanswered (fluxbox, kwin_x11): Center, the client area centred; the manager, which knows
@@ -61,7 +42,8 @@ struct FramePlacement {
 //   bar only for a gravity on the top edge (for CenterGravity it leaves the client area where
 //   asked and the title bar above it), and across it keeps the client area where asked, its
 //   border around it.
-// - None: the client area is the outer rectangle.
+// - None: the frame is the platform's own (frame), none at all on X11 without a manager: its
+//   corner, NorthWest, as for Told.
 FramePlacement PlaceOnDesktop(const QRect& desktop, const QSize& client, FrameKnowledge knowledge,
                               const QMargins& frame = {});
 

@@ -47,23 +47,25 @@ struct Run {
     std::vector<Change> changes;
 };
 
-std::function<TracedValues()>& TracedState() {
-    static std::function<TracedValues()> state;
-    return state;
-}
+// Everything the trace keeps between one line and the next, in this one object.
+struct Trace {
+    // What the window shows, as it tells it (SetTracedState).
+    std::function<TracedValues()> windowState;
+    // The handlers under way, the innermost last.
+    std::vector<Run> runs;
+    int openBoxes = 0;
+    // The input being delivered: "mouse", "key Down"; empty between deliveries and while a box
+    // is open, since what runs in a box's own loop was not raised by the input that opened it.
+    QString currentInput;
+};
 
-std::vector<Run>& Runs() {
-    static std::vector<Run> runs;
-    return runs;
+Trace& TheTrace() {
+    static Trace trace;
+    return trace;
 }
-
-int OpenBoxes = 0;
-// The input being delivered: "mouse", "key Down"; empty between deliveries and while a box is
-// open, since what runs in a box's own loop was not raised by the input that opened it.
-QString CurrentInput;
 
 TracedValues Snapshot() {
-    const auto& state = TracedState();
+    const auto& state = TheTrace().windowState;
     return state ? state() : TracedValues{};
 }
 
@@ -98,7 +100,7 @@ QString Describe(const std::vector<Change>& changes) {
 
 // The first line of a run that still waits is written before anything else is.
 void WritePending() {
-    for (Run& run : Runs()) {
+    for (Run& run : TheTrace().runs) {
         if (run.written || run.head.isEmpty())
             continue;
         Write(run.origin->category(), run.head);
@@ -128,8 +130,8 @@ QString ControlName(const QWidget* widget) {
 
 } // namespace
 
-void SetTracedState(std::function<TracedValues()> state) {
-    TracedState() = std::move(state);
+std::function<TracedValues()> SetTracedState(std::function<TracedValues()> state) {
+    return std::exchange(TheTrace().windowState, std::move(state));
 }
 
 QString TraceQuoted(const QString& text) {
@@ -137,11 +139,11 @@ QString TraceQuoted(const QString& text) {
 }
 
 bool HandlerTrace::inRun() {
-    return !Runs().empty();
+    return !TheTrace().runs.empty();
 }
 
 HandlerTrace::HandlerTrace(const EventOrigin& origin) {
-    std::vector<Run>& runs = Runs();
+    std::vector<Run>& runs = TheTrace().runs;
     TracedValues now = Snapshot();
     // The run it interrupts keeps what it changed so far; it takes up again from what this one
     // leaves.
@@ -153,9 +155,9 @@ HandlerTrace::HandlerTrace(const EventOrigin& origin) {
         run.head = Stamp() + QStringLiteral("%1 | %2 %3")
                                  .arg(QLatin1String(origin.handler), QLatin1String(origin.control),
                                       QLatin1String(origin.kind));
-        if (!CurrentInput.isEmpty())
-            run.head += QStringLiteral(" by ") + CurrentInput;
-        if (OpenBoxes > 0)
+        if (!TheTrace().currentInput.isEmpty())
+            run.head += QStringLiteral(" by ") + TheTrace().currentInput;
+        if (TheTrace().openBoxes > 0)
             run.head += QStringLiteral(" behind the open box");
         if (origin.reads)
             run.head += QStringLiteral(" | read ") + origin.reads();
@@ -164,7 +166,7 @@ HandlerTrace::HandlerTrace(const EventOrigin& origin) {
 }
 
 HandlerTrace::~HandlerTrace() {
-    std::vector<Run>& runs = Runs();
+    std::vector<Run>& runs = TheTrace().runs;
     Run run = std::move(runs.back());
     runs.pop_back();
     TracedValues after = Snapshot();
@@ -189,15 +191,15 @@ BoxTrace::BoxTrace(const QString& text, bool errorReport)
     WriteLine(lcEvents(), (errorReport ? QStringLiteral("error report opens: ")
                                        : QStringLiteral("message box opens: ")) +
                               TraceQuoted(text));
-    ++OpenBoxes;
-    inputBefore_ = std::exchange(CurrentInput, QString());
+    ++TheTrace().openBoxes;
+    inputBefore_ = std::exchange(TheTrace().currentInput, QString());
 }
 
 BoxTrace::~BoxTrace() {
     if (!traced_)
         return;
-    --OpenBoxes;
-    CurrentInput = std::move(inputBefore_);
+    --TheTrace().openBoxes;
+    TheTrace().currentInput = std::move(inputBefore_);
     WriteLine(lcEvents(), QStringLiteral("box closed"));
 }
 
@@ -223,12 +225,12 @@ void InputTrace::begin(const QEvent* event) {
     default:
         return;
     }
-    previous_ = std::exchange(CurrentInput, input);
+    previous_ = std::exchange(TheTrace().currentInput, input);
     set_ = true;
 }
 
 void InputTrace::end() {
-    CurrentInput = std::move(previous_);
+    TheTrace().currentInput = std::move(previous_);
 }
 
 void TraceLeaveRefused(const QWidget* control, const QString& content) {

@@ -34,9 +34,10 @@ struct TracedValue {
 };
 using TracedValues = std::vector<TracedValue>;
 
-// What the trace compares before and after each handler: the window's state, read anew each
-// time. Set once by the window; without it the trace shows no changes.
-void SetTracedState(std::function<TracedValues()> state);
+// What the trace compares before and after each handler: the window's state, as the window
+// tells it, read anew each time; without it the trace shows no changes. Gives back the one it
+// replaces.
+std::function<TracedValues()> SetTracedState(std::function<TracedValues()> state);
 
 // Where a handler's run comes from: the handler's name in the code, the control and the kind
 // of event that raised it, and, when the handler reads something, how to describe it.

@@ -1,7 +1,5 @@
 #include "ui/runtime/focus_guard.h"
 
-#include "core/every_tick.h"
-
 #include "ui/runtime/event_trace.h"
 
 #include <QMouseEvent>
@@ -64,7 +62,7 @@ bool FocusRequestOf(const QEvent* event, Qt::FocusPolicy* policy, QPoint* pos) {
 
 } // namespace
 
-TEMA12_EVERY_TICK bool FocusChangeVetoed(QObject* receiver, QEvent* event) {
+bool FocusChangeVetoed(QObject* receiver, QEvent* event) {
     Qt::FocusPolicy policy = Qt::NoFocus;
     QPoint pos;
     if (!event->spontaneous() || !receiver->isWidgetType() || !FocusRequestOf(event, &policy, &pos))

@@ -50,8 +50,8 @@ QImage PaintedPixels(const QWidget* widget, const QPainter& painter, const QRect
 
 // Copies pixels kept by PaintedPixels into the window's backing store at a rectangle of the
 // widget and shows that rectangle alone: put straight into an X11 window that takes the bytes
-// as they are (x11_window_put.h), else by a flush of the store. False, with nothing shown, when
-// the store's pixels are no longer of the kept format and pixel ratio.
+// as they are (ui/platform/xcb/x11.h), else by a flush of the store. False, with nothing shown,
+// when the store's pixels are no longer of the kept format and pixel ratio.
 bool CopyIntoWindow(const WindowPlace& place, const QRect& rect, const QImage& pixels);
 
 } // namespace ui

@@ -1,6 +1,4 @@
-#include "ui/controls/caption_tails.h"
-
-#include "core/every_tick.h"
+#include "ui/caption_copy/caption_tails.h"
 
 #include <QtMath>
 
@@ -21,14 +19,14 @@ constexpr qreal SamePixel = 1.0 / 64;
 
 } // namespace
 
-TEMA12_EVERY_TICK bool CaptionTails::near(qreal a, qreal b) {
+bool CaptionTails::near(qreal a, qreal b) {
     return std::abs(a - b) < SamePixel;
 }
 
 CaptionTails::CaptionTails(const QFont& font)
     : metrics_(font) {}
 
-TEMA12_EVERY_TICK qreal CaptionTails::kerning(QChar a, QChar b) {
+qreal CaptionTails::kerning(QChar a, QChar b) {
     if (b.isNull())
         return 0;
     const quint32 key = (quint32(a.unicode()) << 16) | b.unicode();
@@ -65,12 +63,12 @@ std::optional<CaptionLine> CaptionTails::measure(const QString& text) {
     return line;
 }
 
-TEMA12_EVERY_TICK qreal CaptionTails::inkEnd(const CaptionLine& line, int split) {
+qreal CaptionTails::inkEnd(const CaptionLine& line, int split) {
     const auto end = std::max_element(line.inkRights.cbegin(), line.inkRights.cbegin() + split);
     return end == line.inkRights.cbegin() + split ? 0 : *end;
 }
 
-TEMA12_EVERY_TICK bool CaptionTails::inkApartAt(const CaptionLine& line, int split, qreal at) {
+bool CaptionTails::inkApartAt(const CaptionLine& line, int split, qreal at) {
     return inkEnd(line, split) <= at + SamePixel &&
            std::all_of(line.inkLefts.cbegin() + split, line.inkLefts.cend(),
                        [at](qreal ink) { return ink >= at - SamePixel; });
@@ -83,7 +81,7 @@ bool CaptionTails::splitsCleanly(const CaptionLine& line, int split) {
 }
 
 // FNV-1a over the UTF-16 units: a few characters, hashed inline.
-TEMA12_EVERY_TICK quint64 CaptionTails::hashOf(QStringView text) {
+quint64 CaptionTails::hashOf(QStringView text) {
     quint64 hash = 14695981039346656037ULL;
     for (const QChar c : text) {
         hash ^= c.unicode();
@@ -92,7 +90,7 @@ TEMA12_EVERY_TICK quint64 CaptionTails::hashOf(QStringView text) {
     return hash;
 }
 
-TEMA12_EVERY_TICK const CaptionTail* CaptionTails::find(QStringView text, qreal left) const {
+const CaptionTail* CaptionTails::find(QStringView text, qreal left) const {
     const quint64 hash = hashOf(text);
     for (std::size_t i = 0; i < keys_.size(); ++i)
         if (keys_[i].textHash == hash && near(keys_[i].left, left) && tails_[i].text == text)

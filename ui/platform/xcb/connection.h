@@ -1,6 +1,6 @@
 #pragma once
 // The program's X connection, Qt's own, for the few requests the program sends itself, and the
-// ownership of the replies xcb hands out.
+// ownership of the replies xcb hands out. Included by this folder's sources alone (x11.h).
 
 #include <QGuiApplication>
 

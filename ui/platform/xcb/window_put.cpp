@@ -1,8 +1,6 @@
-#include "ui/controls/x11_window_put.h"
+#include "ui/platform/xcb/x11.h"
 
-#include "core/every_tick.h"
-
-#include "ui/runtime/x11_connection.h"
+#include "ui/platform/xcb/connection.h"
 
 #include <QImage>
 #include <QRect>
@@ -44,9 +42,9 @@ bool HasPlainPixelFormat(const xcb_setup_t* setup, std::uint8_t depth) {
     return false;
 }
 
-// The server's answer for one window: whether it takes the backing store's bytes, and with
-// what.
-struct WindowAnswer {
+// One window as the target of puts, as the server described it: whether it takes the backing
+// store's bytes as they are, and the depth and graphics context they go with.
+struct PutTarget {
     xcb_window_t window = XCB_NONE;
     bool takesPixels = false;
     bool tried = false; // a first request was sent and answered
@@ -55,26 +53,25 @@ struct WindowAnswer {
     std::size_t largestRequest = 0; // in bytes
 };
 
-// What is kept from one put to the next: the application's connection, which Qt finds by the
-// name of its interface and a dynamic cast, too much to ask every second, and the answer for
-// one window. The program has one window whose labels copy; another window asking is looked at
-// afresh.
-struct Kept {
+// The application's connection, which Qt finds by the name of its interface and a dynamic cast,
+// too much to ask every second, and the window the last put went to. The program has one window
+// whose labels copy; another window is described afresh.
+struct PutsOfApplication {
     bool platformKnown = false;             // asked this application for its X connection
     xcb_connection_t* connection = nullptr; // none: not X11
-    WindowAnswer answer;
+    PutTarget target;
 };
 
-WindowAnswer AskServer(xcb_connection_t* c, xcb_window_t window) {
-    WindowAnswer answer;
-    answer.window = window;
+PutTarget DescribeTarget(xcb_connection_t* c, xcb_window_t window) {
+    PutTarget target;
+    target.window = window;
     const xcb_setup_t* setup = xcb_get_setup(c);
     const auto attributesCookie = xcb_get_window_attributes(c, window);
     const auto geometryCookie = xcb_get_geometry(c, window);
     const auto attributes = Owned(xcb_get_window_attributes_reply(c, attributesCookie, nullptr));
     const auto geometry = Owned(xcb_get_geometry_reply(c, geometryCookie, nullptr));
     if (!setup || !attributes || !geometry)
-        return answer;
+        return target;
     const xcb_visualtype_t* visual = FindVisual(setup, attributes->visual);
     const std::uint8_t hostOrder = QSysInfo::ByteOrder == QSysInfo::LittleEndian
                                        ? XCB_IMAGE_ORDER_LSB_FIRST
@@ -84,64 +81,63 @@ WindowAnswer AskServer(xcb_connection_t* c, xcb_window_t window) {
     if (!trueColour || visual->red_mask != RedMask || visual->green_mask != GreenMask ||
         visual->blue_mask != BlueMask || (geometry->depth != 24 && geometry->depth != 32) ||
         !HasPlainPixelFormat(setup, geometry->depth) || setup->image_byte_order != hostOrder)
-        return answer;
-    answer.depth = geometry->depth;
-    answer.largestRequest = std::size_t(xcb_get_maximum_request_length(c)) * 4;
+        return target;
+    target.depth = geometry->depth;
+    target.largestRequest = std::size_t(xcb_get_maximum_request_length(c)) * 4;
     // A context of its own, Qt's being private; PutImage takes only its function and plane
     // mask, which by default copy every plane.
-    answer.context = xcb_generate_id(c);
-    xcb_create_gc(c, answer.context, window, 0, nullptr);
-    answer.takesPixels = true;
-    return answer;
+    target.context = xcb_generate_id(c);
+    xcb_create_gc(c, target.context, window, 0, nullptr);
+    target.takesPixels = true;
+    return target;
 }
 
 // Forgotten with the application: another one has another connection.
-Kept& KeptFromLastPut() {
-    static Kept kept;
-    if (!kept.platformKnown && qGuiApp) {
-        kept.platformKnown = true;
-        kept.connection = X11Connection();
-        QObject::connect(qGuiApp, &QObject::destroyed, [] { KeptFromLastPut() = {}; });
+PutsOfApplication& ThisApplicationsPuts() {
+    static PutsOfApplication puts;
+    if (!puts.platformKnown && qGuiApp) {
+        puts.platformKnown = true;
+        puts.connection = X11Connection();
+        QObject::connect(qGuiApp, &QObject::destroyed, [] { ThisApplicationsPuts() = {}; });
     }
-    return kept;
+    return puts;
 }
 
 } // namespace
 
-TEMA12_EVERY_TICK bool PutIntoX11Window(QWindow* window, const QRect& device,
-                                        const QImage& pixels) {
-    Kept& kept = KeptFromLastPut();
-    xcb_connection_t* c = kept.connection;
+bool PutIntoX11Window(QWindow* window, const QRect& device, const QImage& pixels) {
+    PutsOfApplication& puts = ThisApplicationsPuts();
+    xcb_connection_t* c = puts.connection;
     if (!c || !window || device.isEmpty() || pixels.size() != device.size() ||
         pixels.depth() != PixelBits || pixels.bytesPerLine() != qsizetype(device.width()) * 4)
         return false;
     // The window's id as it is now: a window made again has another, and another visual.
     const auto id = static_cast<xcb_window_t>(window->winId());
-    WindowAnswer& answer = kept.answer;
-    if (answer.window != id) {
-        if (answer.context != XCB_NONE)
-            xcb_free_gc(c, answer.context);
-        answer = AskServer(c, id);
+    PutTarget& target = puts.target;
+    if (target.window != id) {
+        if (target.context != XCB_NONE)
+            xcb_free_gc(c, target.context);
+        target = DescribeTarget(c, id);
     }
     const auto bytes = static_cast<std::size_t>(pixels.sizeInBytes());
-    if (!answer.takesPixels || PutImageHeaderBytes + bytes > answer.largestRequest)
+    if (!target.takesPixels || PutImageHeaderBytes + bytes > target.largestRequest)
         return false;
     const auto put = [&](auto request) {
-        return request(c, XCB_IMAGE_FORMAT_Z_PIXMAP, id, answer.context,
+        return request(c, XCB_IMAGE_FORMAT_Z_PIXMAP, id, target.context,
                        static_cast<std::uint16_t>(device.width()),
                        static_cast<std::uint16_t>(device.height()),
                        static_cast<std::int16_t>(device.x()), static_cast<std::int16_t>(device.y()),
-                       0, answer.depth, static_cast<std::uint32_t>(bytes), pixels.constBits());
+                       0, target.depth, static_cast<std::uint32_t>(bytes), pixels.constBits());
     };
-    if (!answer.tried) {
+    if (!target.tried) {
         // The first one waits for the server's word: a server that refuses it (a visual that
         // looked right and is not) gets no more, and the caller's flush shows these pixels.
-        answer.tried = true;
+        target.tried = true;
         const auto error = Owned(xcb_request_check(c, put(xcb_put_image_checked)));
         if (error) {
-            answer.takesPixels = false;
-            xcb_free_gc(c, answer.context);
-            answer.context = XCB_NONE;
+            target.takesPixels = false;
+            xcb_free_gc(c, target.context);
+            target.context = XCB_NONE;
             return false;
         }
         return true;

@@ -1,8 +1,6 @@
-#include "ui/controls/window_pixels.h"
+#include "ui/caption_copy/window_pixels.h"
 
-#include "core/every_tick.h"
-
-#include "ui/controls/x11_window_put.h"
+#include "ui/platform/xcb/x11.h"
 
 #include <QBackingStore>
 #include <QGuiApplication>
@@ -29,21 +27,9 @@ bool PlatformKeepsPlainImages() {
     return plain;
 }
 
-// QRect's own tests, written out here: they run before every copy, and QRect's are calls into
-// QtCore.
-TEMA12_EVERY_TICK bool Inside(const QRect& inner, const QRect& outer) {
-    return inner.left() >= outer.left() && inner.right() <= outer.right() &&
-           inner.top() >= outer.top() && inner.bottom() <= outer.bottom();
-}
-
-TEMA12_EVERY_TICK bool Overlap(const QRect& a, const QRect& b) {
-    return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() &&
-           b.top() <= a.bottom();
-}
-
 // A rectangle of the window in the store's device pixels, or an empty one when it is not on
 // whole pixels. Most screens have a ratio of 1, which needs no arithmetic.
-TEMA12_EVERY_TICK QRect DeviceRect(const QRect& inWindow, qreal ratio) {
+QRect DeviceRect(const QRect& inWindow, qreal ratio) {
     if (ratio == 1.0)
         return inWindow;
     const qreal edges[] = {inWindow.x() * ratio, inWindow.y() * ratio, inWindow.width() * ratio,
@@ -54,7 +40,7 @@ TEMA12_EVERY_TICK QRect DeviceRect(const QRect& inWindow, qreal ratio) {
     return QRect(qRound(edges[0]), qRound(edges[1]), qRound(edges[2]), qRound(edges[3]));
 }
 
-TEMA12_EVERY_TICK QImage* StoreImage(QBackingStore* store) {
+QImage* StoreImage(QBackingStore* store) {
     QPaintDevice* device = store->paintDevice();
     return device && device->devType() == QInternal::Image ? static_cast<QImage*>(device) : nullptr;
 }
@@ -75,7 +61,7 @@ bool PaintsLikeACopy(const QWidget* widget) {
     return handle && handle->surfaceType() == QSurface::RasterSurface;
 }
 
-TEMA12_EVERY_TICK WindowPlace FindPlaceInWindow(const QWidget* widget) {
+WindowPlace FindPlaceInWindow(const QWidget* widget) {
     if (!widget->isVisible() || !widget->updatesEnabled())
         return {};
     // Up to the window: no native window of its own on the way (the repaint manager flushes
@@ -89,7 +75,7 @@ TEMA12_EVERY_TICK WindowPlace FindPlaceInWindow(const QWidget* widget) {
         if (child->internalWinId() || child->graphicsEffect())
             return {};
         area.translate(child->geometry().topLeft());
-        if (!Inside(area, parent->rect()))
+        if (!parent->rect().contains(area))
             return {};
         const QObjectList& siblings = parent->children();
         for (qsizetype i = siblings.indexOf(child) + 1; i < siblings.size(); ++i) {
@@ -97,7 +83,7 @@ TEMA12_EVERY_TICK WindowPlace FindPlaceInWindow(const QWidget* widget) {
             if (!sibling->isWidgetType())
                 continue;
             const auto* above = static_cast<const QWidget*>(sibling);
-            if (!above->isWindow() && above->isVisible() && Overlap(above->geometry(), area))
+            if (!above->isWindow() && above->isVisible() && above->geometry().intersects(area))
                 return {};
         }
     }
@@ -117,13 +103,12 @@ QImage PaintedPixels(const QWidget* widget, const QPainter& painter, const QRect
         return {};
     const QRect device = DeviceRect(rect.translated(widget->mapTo(widget->window(), QPoint())),
                                     image->devicePixelRatio());
-    if (device.isEmpty() || !Inside(device, image->rect()))
+    if (device.isEmpty() || !image->rect().contains(device))
         return {};
     return image->copy(device);
 }
 
-TEMA12_EVERY_TICK bool CopyIntoWindow(const WindowPlace& place, const QRect& rect,
-                                      const QImage& pixels) {
+bool CopyIntoWindow(const WindowPlace& place, const QRect& rect, const QImage& pixels) {
     if (!place.store)
         return false;
     const QRect inWindow = rect.translated(place.offset);
@@ -135,7 +120,7 @@ TEMA12_EVERY_TICK bool CopyIntoWindow(const WindowPlace& place, const QRect& rec
     const bool fits = image && image->format() == pixels.format() && image->depth() % 8 == 0 &&
                       image->devicePixelRatio() == pixels.devicePixelRatio() &&
                       device.size() == pixels.size() && !device.isEmpty() &&
-                      Inside(device, QRect(0, 0, image->width(), image->height()));
+                      image->rect().contains(device);
     if (fits) {
         // Row by row: the formats are the same, so the bytes are the pixels.
         const qsizetype toLine = image->bytesPerLine(), fromLine = pixels.bytesPerLine();

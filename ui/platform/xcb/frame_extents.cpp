@@ -1,6 +1,6 @@
-#include "ui/runtime/x11_frame_extents.h"
+#include "ui/platform/xcb/x11.h"
 
-#include "ui/runtime/x11_connection.h"
+#include "ui/platform/xcb/connection.h"
 
 #include <QWidget>
 #include <QWindow>
