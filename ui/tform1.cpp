@@ -136,6 +136,10 @@ void TForm1::wireEvents() {
     ui::SetTracedState([this] { return tracedState(); });
     connect(MaskEdit1, &ui::TMaskEdit::leaveRefused, this,
             [this](const QString& shown) { ui::TraceLeaveRefused(MaskEdit1, shown); });
+    connect(MaskEdit1, &ui::TMaskEdit::inputRefused, this,
+            [this](const QString& input, const QString& shown) {
+                ui::TraceInputRefused(MaskEdit1, input, shown);
+            });
     connect(Button1, &QPushButton::clicked, this,
             Traced({"Button1Click", "Button1", "click"}, [this] { Button1Click(Button1); }));
     connect(Button2, &QPushButton::clicked, this,

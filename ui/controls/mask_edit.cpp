@@ -223,7 +223,7 @@ void TMaskEdit::pasteIntoCells(const QString& text) {
 }
 
 void TMaskEdit::refuseInput(const QString& input) {
-    TraceInputRefused(this, input, displayText());
+    emit inputRefused(input, displayText());
     RingBell();
 }
 

@@ -42,6 +42,9 @@ public:
 signals:
     // The leave check refused, with the content shown: the focus stays in the field.
     void leaveRefused(const QString& shown);
+    // A key or a pasted text refused with the bell (input empty where the field is not told
+    // what was refused), with the content shown after it.
+    void inputRefused(const QString& input, const QString& shown);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
