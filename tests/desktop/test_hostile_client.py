@@ -108,7 +108,10 @@ class Bus:
         return bool(states[showing_bit // 32] & (1 << (showing_bit % 32)))
 
 
-class HostileClientTest(unittest.TestCase):
+class OnTheBus(unittest.TestCase):
+    """Each test with the program of a session of its own on the accessibility bus, as
+    self.bus; the session, the program and the time limit end however the test ends."""
+
     def setUp(self):
         self.limit = TimeLimit(240).__enter__()
         self.session = DesktopSession(window_manager=True, accessibility=True).__enter__()
@@ -120,6 +123,9 @@ class HostileClientTest(unittest.TestCase):
         self.bus.client.close()
         self.session.__exit__(None, None, None)
         self.limit.__exit__(None, None, None)
+
+
+class HostileClientTest(OnTheBus):
 
     def test_text_by_offset_at_every_boundary_and_both_ends(self):
         bus = self.bus

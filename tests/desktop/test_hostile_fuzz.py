@@ -13,8 +13,7 @@ from gi.repository import GLib
 
 from atspi_client import INTERFACE, CallRefused
 from atspi_roles import Role
-from desktop_session import DesktopSession, TimeLimit
-from test_hostile_client import Bus
+from test_hostile_client import OnTheBus
 
 INT = [0, 1, -1, 2**31 - 1, -2**31]
 UINT = [0, 1, 2, 3, 7, 2**32 - 1]
@@ -67,18 +66,7 @@ def argument_sets(signature, rng):
     return [lowest, edges] + chosen
 
 
-class HostileFuzzTest(unittest.TestCase):
-    def setUp(self):
-        self.limit = TimeLimit(240).__enter__()
-        self.session = DesktopSession(window_manager=True, accessibility=True).__enter__()
-        program = self.session.start_program(env={"LANG": "ru_RU.UTF-8"})
-        program.wait_for_window()
-        self.bus = Bus(self, self.session, program)
-
-    def tearDown(self):
-        self.bus.client.close()
-        self.session.__exit__(None, None, None)
-        self.limit.__exit__(None, None, None)
+class HostileFuzzTest(OnTheBus):
 
     def check(self, reply):
         if isinstance(reply, CallRefused):
