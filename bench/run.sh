@@ -36,7 +36,8 @@ COUNTDOWN_SETTLE=${COUNTDOWN_SETTLE:-65}
 # Debian packages: building the program (the build packages of dev.sh) and the reference
 # windows, the X server, the tools.
 PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
-          fonts-liberation2 fontconfig libx11-dev libxext-dev libxdamage-dev xvfb xauth xdotool
+          "fonts-liberation (>= 1:2) | fonts-liberation2" fontconfig libx11-dev libxext-dev
+          libxdamage-dev xvfb xauth xdotool
           valgrind procps python3 x11-apps)
 [ -z "$WINDOW_MANAGER" ] || PACKAGES+=("$WINDOW_MANAGER")
 
