@@ -8,7 +8,7 @@ import shutil
 import unittest
 
 from atspi_roles import Role, role_name
-from desktop_session import DesktopSession, TimeLimit, executable, wait_until
+from desktop_session import DesktopSession, SessionError, TimeLimit, executable, wait_until
 from form_geometry import form_rect
 from screen_reader import START_SECONDS, ScreenReader
 
@@ -80,6 +80,9 @@ class LessonViewTest(unittest.TestCase):
             main, view = self.windows(session, program)
             session.accessibility_reader().wait_for_tree(program.pid)
             orca = ScreenReader(session)
+            # Orca presents only what comes once it listens: it has found its first focus.
+            wait_until(lambda: orca.focus_changes() or None, START_SECONDS,
+                       "Orca found no focus to start from")
             # A countdown, whose tick writes a line a second.
             x, y, width, height = form_rect("MaskEdit1")
             session.xdotool("mousemove", "--window", main.id, x + width // 2, y + height // 2,
@@ -89,10 +92,6 @@ class LessonViewTest(unittest.TestCase):
             x, y, width, height = form_rect("Button2")
             session.xdotool("mousemove", "--window", main.id, x + width // 2, y + height // 2,
                             "click", "1")
-            # Into the view's list, at its newest line.
-            left, top, width, height = session.client_rect(view)
-            session.xdotool("mousemove", "--window", view.id, width // 2, height // 3, "click", "1")
-            session.xdotool("key", "--window", view.id, "ctrl+End")
             item = role_name(Role.LIST_ITEM)
 
             def line_said():
@@ -102,8 +101,21 @@ class LessonViewTest(unittest.TestCase):
                             any("Timer2Timer" in said for said in change.spoken):
                         return change
                 return None
-            change = wait_until(line_said, START_SECONDS,
-                                "Orca said no new line of the view")
+            # Into the view's list, at its newest line; again should a busy machine have let
+            # the click or the key reach the view before it took the focus.
+            left, top, width, height = session.client_rect(view)
+            change = None
+            for _ in range(3):
+                session.xdotool("mousemove", "--window", view.id, width // 2, height // 3,
+                                "click", "1")
+                session.xdotool("key", "--window", view.id, "ctrl+End")
+                try:
+                    change = wait_until(line_said, START_SECONDS // 3, "no line said yet")
+                    break
+                except SessionError:
+                    continue
+            self.assertIsNotNone(change, f"Orca said no new line of the view: "
+                                         f"{orca.focus_changes()[-5:]}")
             # What Orca said holds the whole line; the name in its log may be shortened (Orca 48
             # writes a name of 100 characters or more as its first and last five words).
             self.assertTrue(any("Timer2 tick" in said for said in change.spoken), change)
