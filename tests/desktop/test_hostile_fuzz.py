@@ -19,8 +19,9 @@ INT = [0, 1, -1, 2**31 - 1, -2**31]
 UINT = [0, 1, 2, 3, 7, 2**32 - 1]
 VALUES = {"i": INT, "u": UINT, "d": [0.0, -1.0, 2000.5, 1e308, -1e308], "b": [True, False],
           "s": ["", "ф", "x" * 300], "n": [0, -1, 2**15 - 1]}
-# What the specification has beside what Qt's bridge introspects.
-SPEC_EXTRAS = {
+# The AT-SPI interfaces' methods (at-spi2-core's definitions) that Qt's bridge does not
+# introspect.
+UNINTROSPECTED = {
     "Component": {"ScrollTo": "u", "ScrollToPoint": "uii"},
     "Text": {"GetStringAtOffset": "iu", "ScrollSubstringTo": "iiu",
              "ScrollSubstringToPoint": "iiuii"},
@@ -37,11 +38,11 @@ SECONDS = 40  # the whole pass
 SEED = 30
 
 
-def spec_of(client, node):
+def interfaces_of(client, node):
     """{interface: ({method: in-signature}, {property: type})} as the object introspects, with
-    the specification's methods the introspection leaves out."""
+    the AT-SPI methods the introspection leaves out."""
     xml = client.raw(node.bus, node.path, "org.freedesktop.DBus.Introspectable", "Introspect")[0]
-    spec = {}
+    interfaces = {}
     for interface in ElementTree.fromstring(xml).iter("interface"):
         name = interface.get("name")
         if not name.startswith(INTERFACE):
@@ -50,10 +51,10 @@ def spec_of(client, node):
                                           if a.get("direction", "in") == "in")
                    for m in interface.iter("method")}
         properties = {p.get("name"): p.get("type") for p in interface.iter("property")}
-        spec[name[len(INTERFACE):]] = (methods, properties)
-    for name, methods in SPEC_EXTRAS.items():
-        spec.setdefault(name, ({}, {}))[0].update(methods)
-    return spec
+        interfaces[name[len(INTERFACE):]] = (methods, properties)
+    for name, methods in UNINTROSPECTED.items():
+        interfaces.setdefault(name, ({}, {}))[0].update(methods)
+    return interfaces
 
 
 def argument_sets(signature, rng):
@@ -85,7 +86,7 @@ class HostileFuzzTest(OnTheBus):
         rng = random.Random(SEED)
         ends = time.monotonic() + SECONDS
         for node in nodes:
-            for interface, (methods, properties) in sorted(spec_of(client, node).items()):
+            for interface, (methods, properties) in sorted(interfaces_of(client, node).items()):
                 for method, signature in sorted(methods.items()):
                     wrong = [(None, ()), ("(" + signature + "s)", (*argument_sets(
                         signature, rng)[0], "x"))]

@@ -1,10 +1,11 @@
 #pragma once
-// The requests the AT-SPI specification defines on the interfaces Qt's bridge serves, each with
-// the arguments it takes, what it does to the control, and who answers it: the bridge, where it
-// is known to answer it rightly for every value of those arguments, or the program's request
-// guard, which answers the rest. A request that is not in this list reaches neither: the guard
-// answers it with an error. (A list of what is known to be safe, not of what is known to break:
-// a request the bridge mishandles and no one has met yet stays away from it.)
+// The requests AT-SPI defines (at-spi2-core's interface definitions) on the interfaces Qt's
+// bridge serves, each with the arguments it takes, what it does to the control, and who answers
+// it: the bridge, where it is known to answer it rightly for every value of those arguments, or
+// the program's request guard, which answers the rest. A request that is not in this list
+// reaches neither: the guard answers it with an error. (A list of what is known to be safe, not
+// of what is known to break: a request the bridge mishandles and no one has met yet stays away
+// from it.)
 
 #include <QLatin1StringView>
 #include <QStringView>
