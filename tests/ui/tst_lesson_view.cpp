@@ -5,6 +5,7 @@
 
 #include "environment_variable.h"
 #include "test_main.h"
+#include "trace_capture.h"
 #include "window_fixture.h"
 
 #include "ui/controls/ttimer.h"
@@ -34,44 +35,6 @@ using ui::lesson::LessonLines;
 using ui::lesson::LessonSession;
 
 namespace {
-
-// The trace's lines that reach the error output, the handler the tap chains to.
-class ErrorOutput {
-public:
-    ErrorOutput() {
-        lines_ = &captured_;
-        previous_ = qInstallMessageHandler(&ErrorOutput::handle);
-    }
-    ~ErrorOutput() {
-        qInstallMessageHandler(previous_);
-        lines_ = nullptr;
-    }
-    ErrorOutput(const ErrorOutput&) = delete;
-    ErrorOutput& operator=(const ErrorOutput&) = delete;
-    const QStringList& lines() const { return captured_; }
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-        const QString category = QString::fromLatin1(context.category ? context.category : "");
-        if (lines_ && category.startsWith(QLatin1String("tema12.events"))) {
-            lines_->append(category + QStringLiteral(": ") + message);
-            return;
-        }
-        if (previous_)
-            previous_(type, context, message);
-    }
-    QStringList captured_;
-    static inline QStringList* lines_ = nullptr;
-    static inline QtMessageHandler previous_ = nullptr;
-};
-
-class Rules {
-public:
-    explicit Rules(const QString& rules) { QLoggingCategory::setFilterRules(rules); }
-    ~Rules() { QLoggingCategory::setFilterRules(QString()); }
-    Rules(const Rules&) = delete;
-    Rules& operator=(const Rules&) = delete;
-};
 
 ui::lesson::TraceLine Line(const QString& text) {
     ui::lesson::TraceLine line;
@@ -131,7 +94,7 @@ private:
 
     // Message handlers go in the order opposite to the one they came in: the error output
     // before the session's tap, after it.
-    std::optional<ErrorOutput> output_;
+    std::optional<TraceCapture> output_;
     std::optional<WindowFixture> window_;
     std::unique_ptr<LessonSession> session_;
 };
@@ -273,12 +236,12 @@ void TstLessonView::errorOutputAsTheRulesSay() {
     QFETCH(QString, rules);
     QFETCH(bool, toErrorOutput);
     output_.emplace();
-    const Rules set(rules);
+    const TraceRules set(rules);
     start();
     QTest::mouseClick(window_->form()->Button3, Qt::LeftButton);
     QVERIFY(
         Unstamped(session_->lines()).contains("Button3Click | Button3 click by mouse | no change"));
-    QCOMPARE(output_->lines().filter(QStringLiteral("Button3Click")).size(), toErrorOutput ? 1 : 0);
+    QCOMPARE(output_->raw().filter(QStringLiteral("Button3Click")).size(), toErrorOutput ? 1 : 0);
     // Closed, the view leaves the trace as the rules have it.
     session_->view()->close();
     QCOMPARE(ui::lcEvents().isDebugEnabled(), toErrorOutput);
