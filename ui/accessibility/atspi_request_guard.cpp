@@ -2,6 +2,7 @@
 
 #include "ui/accessibility/atspi_own_answers.h"
 #include "ui/accessibility/atspi_requests.h"
+#include "ui/accessibility/users_reach.h"
 
 #include <QAccessible>
 #include <QDBusConnection>
@@ -41,8 +42,7 @@ QAccessibleInterface* InterfaceAt(const QString& path) {
 bool Reachable(QAccessibleInterface* target) {
     for (int depth = 0; target && depth < 64; ++depth, target = target->parent()) {
         if (QObject* object = target->object(); object && object->isWidgetType()) {
-            const auto* widget = static_cast<QWidget*>(object);
-            return widget->isVisible() && widget->isEnabled();
+            return InUsersReach(*static_cast<QWidget*>(object));
         }
         if (target->object())
             return true; // the application: what is asked of it is no click

@@ -1,6 +1,7 @@
 #include "ui/accessibility/check_box_accessible.h"
 
 #include "ui/accessibility/queued_action.h"
+#include "ui/accessibility/users_reach.h"
 
 #include <QAccessibleWidget>
 #include <QCheckBox>
@@ -10,11 +11,6 @@
 namespace ui::accessibility {
 
 namespace {
-
-// As with a click, nothing happens to a box that is disabled or not shown (its group hidden).
-bool TakesClicks(const QCheckBox& box) {
-    return box.isEnabled() && box.isVisible();
-}
 
 class AccessibleCheckBox : public QAccessibleWidget {
 public:
@@ -74,11 +70,12 @@ public:
     // Toggle and Press are a click, in the event loop's next turn, as a click comes.
     void doAction(const QString& name) override {
         QCheckBox* checkBox = box();
-        if (!checkBox || !TakesClicks(*checkBox))
+        // As with a click, nothing happens to a box out of the user's reach.
+        if (!checkBox || !InUsersReach(*checkBox))
             return;
         if (name == toggleAction() || name == pressAction()) {
             RunAfterRequest(checkBox, [checkBox] {
-                if (TakesClicks(*checkBox))
+                if (InUsersReach(*checkBox))
                     checkBox->click();
             });
             return;

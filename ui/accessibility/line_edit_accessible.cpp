@@ -3,6 +3,7 @@
 #include "ui/accessibility/queued_action.h"
 #include "ui/accessibility/text_geometry.h"
 #include "ui/accessibility/text_segments.h"
+#include "ui/accessibility/users_reach.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -157,12 +158,12 @@ public:
     // request has been answered (the field's handlers may open a box).
     void replaceText(int start, int end, const QString& text) override {
         QLineEdit* edit = field();
-        if (!edit || edit->isReadOnly() || !edit->isEnabled() || !edit->isVisible())
+        if (!edit || edit->isReadOnly() || !InUsersReach(*edit))
             return;
         const TextSegment range = ClampedRange(start, end, edit->text().size());
         QPointer<QLineEdit> target(edit);
         RunAfterRequest(edit, [target, range, text] {
-            if (!target || target->isReadOnly() || !target->isEnabled() || !target->isVisible())
+            if (!target || target->isReadOnly() || !InUsersReach(*target))
                 return;
             QString content = target->text();
             const TextSegment now = ClampedRange(range.start, range.end, content.size());

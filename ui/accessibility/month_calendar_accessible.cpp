@@ -2,6 +2,7 @@
 
 #include "ui/accessibility/queued_action.h"
 #include "ui/accessibility/text_segments.h"
+#include "ui/accessibility/users_reach.h"
 #include "ui/controls/calendar_page.h"
 #include "ui/controls/month_calendar.h"
 
@@ -362,14 +363,10 @@ QRect CalendarButton::localRect() const {
     return {};
 }
 
-// A press does what a click would: nothing on a calendar that is disabled or not shown (its
-// group hidden), when asked and again when the press comes to run.
-bool TakesPresses(const TMonthCalendar& calendar) {
-    return calendar.isEnabled() && calendar.isVisible();
-}
-
+// A press does what a click would: nothing on a calendar out of the user's reach, when asked and
+// again when the press comes to run.
 void CalendarButton::doAction(const QString& name) {
-    if (name != pressAction() || !isValid() || !TakesPresses(widget()))
+    if (name != pressAction() || !isValid() || !InUsersReach(widget()))
         return;
     TMonthCalendar* shown = &widget();
     switch (kind_) {
@@ -377,14 +374,14 @@ void CalendarButton::doAction(const QString& name) {
     case Kind::NextMonth: {
         const int months = kind_ == Kind::NextMonth ? 1 : -1;
         RunAfterRequest(shown, [shown, months] {
-            if (TakesPresses(*shown))
+            if (InUsersReach(*shown))
                 shown->turnPage(months);
         });
         break;
     }
     case Kind::Today:
         RunAfterRequest(shown, [shown] {
-            if (TakesPresses(*shown))
+            if (InUsersReach(*shown))
                 shown->setSelectedDate(TMonthCalendar::today());
         });
         break;
@@ -450,12 +447,12 @@ QAccessibleInterface* CalendarDay::table() const {
 }
 
 void CalendarDay::doAction(const QString& name) {
-    if (name != pressAction() || !isValid() || !TakesPresses(widget()))
+    if (name != pressAction() || !isValid() || !InUsersReach(widget()))
         return;
     TMonthCalendar* shown = &widget();
     const QDate day = date();
     RunAfterRequest(shown, [shown, day] {
-        if (TakesPresses(*shown))
+        if (InUsersReach(*shown))
             shown->setSelectedDate(day);
     });
 }

@@ -1,6 +1,7 @@
 #include "ui/accessibility/up_down_accessible.h"
 
 #include "ui/accessibility/queued_action.h"
+#include "ui/accessibility/users_reach.h"
 #include "ui/controls/up_down.h"
 
 #include <QAccessible>
@@ -16,15 +17,12 @@ namespace {
 
 // A step asked for by assistive technology runs as a click on the arrow would run it: the
 // associate gets the new number, then clicked() raises the window's handler. As with a click,
-// nothing happens on a spinner that is disabled or not shown (its group hidden).
-bool TakesSteps(const TUpDown& upDown) {
-    return upDown.isEnabled() && upDown.isVisible();
-}
+// nothing happens on a spinner out of the user's reach.
 
 void StepLater(TUpDown* upDown, TUDBtnType direction) {
-    if (TakesSteps(*upDown))
+    if (InUsersReach(*upDown))
         RunAfterRequest(upDown, [upDown, direction] {
-            if (TakesSteps(*upDown))
+            if (InUsersReach(*upDown))
                 upDown->step(direction);
         });
 }
