@@ -76,15 +76,16 @@ list_sources() {
     fi
 }
 
-# The package names of a relationship field on standard input, one a line: the first of each
-# set of alternatives, without versions and without substitution variables.
-package_names() {
-    tr ',' '\n' | sed 's/|.*//; s/(.*)//; s/[[:space:]]//g' | grep -v '^$\|^\$' || true
-}
-
-# Each dependency of a field, its alternatives on one line: "fonts-liberation fonts-liberation2".
+# Each dependency of a relationship field on standard input, its alternatives on one line
+# ("fonts-liberation fonts-liberation2"), without versions, build profiles and substitution
+# variables.
 dependency_alternatives() {
     tr ',' '\n' | sed 's/([^)]*)//g; s/<[^>]*>//g; s/|/ /g' | awk 'NF && $1 !~ /^\$/ { $1 = $1; print }'
+}
+
+# The first alternative of each dependency, one a line.
+package_names() {
+    dependency_alternatives | awk '{ print $1 }'
 }
 
 # A field of the binary package in debian/control, its continuation lines and no comments.
