@@ -8,9 +8,11 @@ import shutil
 import unittest
 
 from atspi_roles import Role, role_name
-from desktop_session import DesktopSession, SessionError, TimeLimit, executable, wait_until
+from desktop_session import (DesktopSession, SessionError, TimeLimit, executable, find_node,
+                             wait_until)
 from form_geometry import form_rect
 from screen_reader import START_SECONDS, ScreenReader
+from test_accessibility import MASK_NAME
 
 CAPTION = "Тема 12. Окна диалога и управляющие элементы."
 VIEW_CAPTION = "Урок: события"
@@ -78,17 +80,29 @@ class LessonViewTest(unittest.TestCase):
         with TimeLimit(120), DesktopSession(window_manager=True, accessibility=True) as session:
             program = session.start_program(env={"LANG": "ru_RU.UTF-8", "TEMA12_LESSON_VIEW": "1"})
             main, view = self.windows(session, program)
-            session.accessibility_reader().wait_for_tree(program.pid)
+            reader = session.accessibility_reader()
+            reader.wait_for_tree(program.pid)
             orca = ScreenReader(session)
             # Orca presents only what comes once it listens: it has found its first focus.
             wait_until(lambda: orca.focus_changes() or None, START_SECONDS,
                        "Orca found no focus to start from")
-            # A countdown, whose tick writes a line a second.
+            # A countdown, whose tick writes a line a second. The time is typed again should a
+            # busy machine have lost a key to the window's activation: an incomplete time would
+            # keep the field from being left, and Go would never start the count.
+            def field_text():
+                return find_node(reader.tree(program.pid), role=Role.TEXT, name=MASK_NAME)["text"]
             x, y, width, height = form_rect("MaskEdit1")
-            session.xdotool("mousemove", "--window", main.id, x + width // 2, y + height // 2,
-                            "click", "1")
-            session.xdotool("key", "--window", main.id, "Home")
-            session.xdotool("type", "--window", main.id, "--delay", "80", "0005")
+            for _ in range(3):
+                session.xdotool("mousemove", "--window", main.id, x + width // 2,
+                                y + height // 2, "click", "1")
+                session.xdotool("key", "--window", main.id, "Escape", "Home")
+                session.xdotool("type", "--window", main.id, "--delay", "80", "0005")
+                try:
+                    wait_until(lambda: field_text() == "00:05" or None, 5, "not typed yet")
+                    break
+                except SessionError:
+                    continue
+            self.assertEqual(field_text(), "00:05")
             x, y, width, height = form_rect("Button2")
             session.xdotool("mousemove", "--window", main.id, x + width // 2, y + height // 2,
                             "click", "1")
