@@ -25,6 +25,8 @@ private slots:
     void qtOptionsDoNothing();
     void noDisplayLine_data();
     void noDisplayLine();
+    void platformChoice_data();
+    void platformChoice();
     void platformFailureLine_data();
     void platformFailureLine();
 };
@@ -68,6 +70,26 @@ void TstApplication::noDisplayLine() {
                  QStringLiteral("tema12: no graphical session (DISPLAY and WAYLAND_DISPLAY are "
                                 "unset); run it on a desktop, or headless with: xvfb-run -a "
                                 "tema12"));
+}
+
+// What Qt is handed with -platform: the user's QT_QPA_PLATFORM, when set, is left to stand.
+void TstApplication::platformChoice_data() {
+    QTest::addColumn<Environment>("environment");
+    QTest::addColumn<QString>("platforms");
+    const std::string runtime = "/run/user/1000";
+    QTest::newRow("X") << Environment{"", "", ":0", "", runtime} << "xcb";
+    QTest::newRow("a compositor named, and X")
+        << Environment{"", "wayland-0", ":0", "x11", runtime} << "wayland;xcb";
+    QTest::newRow("a Wayland session")
+        << Environment{"", "", ":0", "wayland", runtime} << "wayland;xcb";
+    QTest::newRow("the user's platform")
+        << Environment{"xcb", "wayland-0", ":0", "", runtime} << "";
+}
+
+void TstApplication::platformChoice() {
+    QFETCH(Environment, environment);
+    QFETCH(QString, platforms);
+    QCOMPARE(QString::fromStdString(ui::PlatformChoice(environment)), platforms);
 }
 
 void TstApplication::platformFailureLine_data() {

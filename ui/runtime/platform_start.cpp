@@ -32,25 +32,21 @@ std::string Quoted(const std::string& text) {
     return "\"" + text + "\"";
 }
 
-// The platform names Qt tries, in its order: those of QT_QPA_PLATFORM, or else Wayland first
-// when the session names a compositor, then X.
+// The platforms of the start, in order: those of QT_QPA_PLATFORM as the user gave them, or
+// else the program's own choice (PlatformChoice), which Qt is handed and tries as it stands.
 std::vector<std::string> PlatformsTried(const DisplayEnvironment& environment) {
     std::vector<std::string> names;
-    if (!environment.qpaPlatform.empty()) {
-        std::string_view rest = environment.qpaPlatform;
-        while (!rest.empty()) {
-            const std::size_t end = std::min(rest.find(';'), rest.size());
-            // A platform may carry options after a colon: "xcb:nograb".
-            const std::string_view entry = rest.substr(0, end);
-            if (const std::string_view name = entry.substr(0, entry.find(':')); !name.empty())
-                names.emplace_back(name);
-            rest.remove_prefix(std::min(end + 1, rest.size()));
-        }
-        return names;
+    const std::string list =
+        environment.qpaPlatform.empty() ? PlatformChoice(environment) : environment.qpaPlatform;
+    std::string_view rest = list;
+    while (!rest.empty()) {
+        const std::size_t end = std::min(rest.find(';'), rest.size());
+        // A platform may carry options after a colon: "xcb:nograb".
+        const std::string_view entry = rest.substr(0, end);
+        if (const std::string_view name = entry.substr(0, entry.find(':')); !name.empty())
+            names.emplace_back(name);
+        rest.remove_prefix(std::min(end + 1, rest.size()));
     }
-    if (!environment.waylandDisplay.empty() || environment.sessionType == "wayland")
-        names.emplace_back("wayland");
-    names.emplace_back("xcb");
     return names;
 }
 
@@ -120,7 +116,11 @@ void PassOn(QtMessageHandler handler, const HeldMessage& message) {
 
 // The platform of Qt's warning that it found no plugin for one, as Qt 6 words it:
 // qt.qpa.plugin: Could not find the Qt platform plugin "xcb" in ""
-// (a plugin that is found but cannot start, a dead display's case, has another warning).
+// (a plugin that is found but cannot start, a dead display's case, has another warning in the
+// same category). The words are all there is to ask: the keys of the plugins Qt found are its
+// private factory's, and the message carries no code. Reading the plugins' metadata with
+// QPluginLoader would copy the factory's search instead (its folders, its interface, its
+// variables). test_dead_display holds the wording to each Qt release the program is built on.
 std::optional<std::string> PlatformWithoutPlugin(const HeldMessage& message) {
     const QString start = QStringLiteral("Could not find the Qt platform plugin \"");
     if (message.category != "qt.qpa.plugin" || !message.text.startsWith(start))
@@ -193,6 +193,14 @@ DisplayEnvironment DisplayEnvironment::Current() {
             Variable("XDG_SESSION_TYPE"), Variable("XDG_RUNTIME_DIR")};
 }
 
+std::string PlatformChoice(const DisplayEnvironment& environment) {
+    if (!environment.qpaPlatform.empty())
+        return {};
+    const bool wayland =
+        !environment.waylandDisplay.empty() || environment.sessionType == "wayland";
+    return wayland ? "wayland;xcb" : "xcb";
+}
+
 std::optional<std::string> NoDisplayLine(const DisplayEnvironment& environment) {
     if (!environment.display.empty() || !environment.waylandDisplay.empty() ||
         !environment.qpaPlatform.empty())
@@ -232,9 +240,16 @@ std::string PlatformFailureLine(const DisplayEnvironment& environment,
 PlatformStart& PlatformStart::Begin(const char* programName) {
     static PlatformStart start;
     start.programName_ = programName && *programName ? programName : "tema12";
-    start.argc_ = 1;
-    start.argv_[0] = start.programName_.data();
-    start.argv_[1] = nullptr;
+    // The platforms are handed to Qt as the option it reads them from, so that Qt tries the
+    // very ones the failure line names, whatever its own build would pick.
+    start.platforms_ = PlatformChoice(DisplayEnvironment::Current());
+    start.argc_ = 0;
+    start.argv_[start.argc_++] = start.programName_.data();
+    if (!start.platforms_.empty()) {
+        start.argv_[start.argc_++] = start.platformOption_.data();
+        start.argv_[start.argc_++] = start.platforms_.data();
+    }
+    start.argv_[start.argc_] = nullptr;
 
     MessageHold& hold = Hold();
     {

@@ -25,11 +25,16 @@ struct MissingPlugins {
     std::string directory;
 };
 
+// The platforms the program asks Qt for, as the value of Qt's -platform option, when
+// QT_QPA_PLATFORM names none (then empty: the user's list stands): Wayland first when the
+// session names a compositor (WAYLAND_DISPLAY, or XDG_SESSION_TYPE=wayland), then X.
+std::string PlatformChoice(const DisplayEnvironment& environment);
+
 // The line for a session with no display named at all; nothing when one is named.
 std::optional<std::string> NoDisplayLine(const DisplayEnvironment& environment);
 
 // The line for a start in which no platform stood up. Each platform Qt tries in turn (those of
-// QT_QPA_PLATFORM, else Wayland when the session names it and then X) is named by what it
+// QT_QPA_PLATFORM, else those of PlatformChoice) is named by what it
 // failed at: the display it could not reach, or, for one of missing.platforms, its plugin that
 // is not in missing.directory (a qt.conf beside the program may have moved that directory).
 // When a display could not be reached, the line says how to start the program headless.
@@ -37,9 +42,10 @@ std::string PlatformFailureLine(const DisplayEnvironment& environment,
                                 const MissingPlugins& missing = {});
 
 // Qt's start, from just before the application object is made until it stands. Qt is given the
-// program's name alone: the program reads no command line, so Qt's options (-reverse,
-// -stylesheet FILE, -platform NAME ...) do nothing, while the variables every Qt program
-// honours (QT_QPA_PLATFORM, QT_SCALE_FACTOR ...) still count. Qt's messages meanwhile are held,
+// program's name, and -platform with PlatformChoice() when QT_QPA_PLATFORM names no platform:
+// the program reads no command line, so the user's Qt options (-reverse, -stylesheet FILE,
+// -platform NAME ...) do nothing, while the variables every Qt program honours
+// (QT_QPA_PLATFORM, QT_SCALE_FACTOR ...) still count. Qt's messages meanwhile are held,
 // and so are libwayland's own lines when Wayland is tried; the fatal message Qt gives when no
 // platform starts ends the process at once with exit status 1 and PlatformFailureLine() alone
 // on the standard error, with no abort and no core file.
@@ -59,8 +65,10 @@ private:
     PlatformStart() = default;
 
     std::string programName_;
+    std::string platformOption_ = "-platform";
+    std::string platforms_;
     int argc_ = 1;
-    char* argv_[2] = {nullptr, nullptr};
+    char* argv_[4] = {nullptr, nullptr, nullptr, nullptr};
 };
 
 } // namespace ui
