@@ -6,6 +6,7 @@
 #   WINDOW_MANAGER=fluxbox CALLGRIND=0 IDLE_SECONDS=0 bench/run.sh   start-up under a manager
 #   TEMA12_BEFORE=path/to/tema12 bench/run.sh   also measures another build, interleaved
 #   SIDE_BY_SIDE=0 bench/run.sh       leaves out tema12 idling beside xclock, measured together
+#   LESSON_VIEW=0 bench/run.sh        leaves out tema12 with its lesson view open among them
 #
 # Builds tema12 in Release in build/bench-release and the reference windows and the launcher in
 # build/bench-tools, starts a private Xvfb (with no window manager unless WINDOW_MANAGER names
@@ -26,6 +27,9 @@ WINDOW_MANAGER=${WINDOW_MANAGER:-}
 CALLGRIND=${CALLGRIND:-1}
 # 0 leaves out the side-by-side idle periods (tema12 beside xclock, measured together).
 SIDE_BY_SIDE=${SIDE_BY_SIDE:-1}
+# 0 leaves out tema12 with its lesson view open (TEMA12_LESSON_VIEW=1, the clock's tick left out,
+# as it opens), which idles in the side-by-side periods beside the same build with it closed.
+LESSON_VIEW=${LESSON_VIEW:-1}
 RSS_AT_MS=5000
 # A program with a clock idles as it does for hours once its clock has shown every second of a
 # minute (tema12 copies a second it has shown before instead of repainting it): its idle period
@@ -53,6 +57,7 @@ LABEL4_RECT=("${LABEL4_RECT[0]}" "${LABEL4_RECT[1]}" 100 14)
 
 case "$ROUNDS" in '' | *[!0-9]* | 0) echo "ROUNDS must be a whole number >= 1" >&2; exit 2 ;; esac
 case "$IDLE_SECONDS" in '' | *[!0-9]*) echo "IDLE_SECONDS must be a whole number" >&2; exit 2 ;; esac
+case "$LESSON_VIEW" in 0 | 1) ;; *) echo "LESSON_VIEW must be 0 or 1" >&2; exit 2 ;; esac
 case "$WINDOW_MANAGER" in '' | openbox | fluxbox) ;; *) echo "WINDOW_MANAGER must be openbox or fluxbox" >&2; exit 2 ;; esac
 case "$IDLE_SETTLE$COUNTDOWN_SETTLE" in *[!0-9]*) echo "IDLE_SETTLE and COUNTDOWN_SETTLE must be whole numbers" >&2; exit 2 ;; esac
 
@@ -163,6 +168,12 @@ CMD[bare_qt_clock]=$TOOLS_DIR/bare_qt_clock
 # The classic X digital clock, redrawing its time every second in a window of tema12's size:
 # the reference of the idle ratios.
 CMD[xclock]="xclock -digital -update 1 -geometry 480x480"
+# Measured only side by side, where its figures and tema12's come from the same seconds.
+SIDE_ONLY=()
+if [ -n "$TEMA12" ] && [ "$LESSON_VIEW" = 1 ]; then
+    SIDE_ONLY+=(tema12_lesson)
+    CMD[tema12_lesson]="env TEMA12_LESSON_VIEW=1 $TEMA12"
+fi
 
 # ---------------------------------------------------------------- private environment
 TMP=$(mktemp -d /tmp/tema12-bench.XXXXXX)
@@ -346,14 +357,16 @@ side_phase() { # round, metric suffix
         fi
         c=$(cpu_delta "$TMP/side0.$i" "$TMP/side1.$i")
         record "$1" "${SIDE_NAMES[$i]}" "cpu_side_$2" "$(awk -v d="$c" -v f="$per_min" 'BEGIN { printf "%.3f", d / 1e6 * f }')"
+        record "$1" "${SIDE_NAMES[$i]}" "rss_side_$2" \
+            "$(awk '/^VmRSS:/ { printf "%.2f", $2 / 1024 }' "/proc/${SIDE_PIDS[$i]}/status")"
     done
 }
 
 measure_side_by_side() { # round
     local prog cmd i l
     SIDE_NAMES=() SIDE_PIDS=() SIDE_WIDS=() SIDE_LAUNCHERS=()
-    for prog in "${PROGS[@]}"; do
-        case $prog in tema12 | tema12_before | xclock) ;; *) continue ;; esac
+    for prog in "${PROGS[@]}" "${SIDE_ONLY[@]}"; do
+        case $prog in tema12 | tema12_before | tema12_lesson | xclock) ;; *) continue ;; esac
         read -r -a cmd <<<"${CMD[$prog]}"
         launch "side.$prog" -- "${cmd[@]}"
         if ! wait_line '^ready' 30; then
@@ -395,5 +408,5 @@ end_groups
         "Xvfb 1024x768x24, ${WINDOW_MANAGER:-no window manager}, LC_ALL=C.UTF-8"
     [ -n "$TREE" ] && echo "tree: $TREE"
     [ -n "$TEMA12" ] || echo "tema12 did not build: reference windows only"
-    awk -F'\t' -v progs="${PROGS[*]}" -v rounds="$ROUNDS" -f "$BENCH_DIR/tools/report.awk" "$RAW"
+    awk -F'\t' -v progs="${PROGS[*]}" -v side_only="${SIDE_ONLY[*]}" -v rounds="$ROUNDS" -f "$BENCH_DIR/tools/report.awk" "$RAW"
 } | tee "$RESULTS/report.txt"

@@ -2,6 +2,8 @@
 # line) into the printed table: median and range per program, the ratios to the bare Qt window
 # round by round, and one summary line against the targets.
 #   awk -F'\t' -v progs="tema12 bare_qt bare_xlib" -v rounds=5 -f report.awk raw.tsv
+# side_only names the programs measured in the side-by-side periods alone (tema12_lesson: tema12
+# with its lesson view open).
 
 function median(list, n,    a, i, j, t) {
     n = split(list, a, " ")
@@ -155,22 +157,34 @@ END {
         label["cpu_side_countdown"] = "idle CPU, clock + countdown (ms/min)"
         floor["cpu_side_clock"] = 0.5; floor["cpu_side_countdown"] = 0.5
         round_header("side by side with " xc ", all idling at once and measured over the same seconds (ms/min; " xc "'s clock in both rows)")
-        for (i = 1; i <= np; i++) {
-            if (prog[i] !~ /^tema12/ && prog[i] != xc)
+        ns = split(progs " " side_only, sprog, " ")
+        for (i = 1; i <= ns; i++) {
+            if (sprog[i] !~ /^tema12/ && sprog[i] != xc)
                 continue
             for (k = 1; k <= 2; k++) {
                 m = k == 1 ? "cpu_side_clock" : "cpu_side_countdown"
-                if (prog[i] == xc && k == 2)
+                if (sprog[i] == xc && k == 2)
                     continue
-                printf "%-40s", prog[i] " " label[m]
+                printf "%-40s", sprog[i] " " label[m]
                 for (r = 1; r <= rounds; r++)
-                    printf " %6s", (prog[i], m, r) in v ? fmt(v[prog[i], m, r], 2) : "n/a"
-                printf " %8s\n", values[prog[i], m] == "" ? "n/a" : fmt(median(values[prog[i], m]), 2)
-                if (prog[i] == xc)
+                    printf " %6s", (sprog[i], m, r) in v ? fmt(v[sprog[i], m, r], 2) : "n/a"
+                printf " %8s\n", values[sprog[i], m] == "" ? "n/a" : fmt(median(values[sprog[i], m]), 2)
+                if (sprog[i] == xc)
                     continue
-                smed[prog[i], m] = ratio_row("  over " xc "'s", prog[i], m, xc, m)
+                smed[sprog[i], m] = ratio_row("  over " xc "'s", sprog[i], m, xc, m)
             }
         }
+    }
+
+    # The lesson view open against the same build with it closed, over the same seconds.
+    lv = "tema12_lesson"
+    if (index(" " side_only " ", " " lv " ") != 0 && values[lv, "cpu_side_clock"] != "") {
+        label["rss_side_clock"] = "RSS after the clock's period (MiB)"
+        floor["rss_side_clock"] = 1
+        round_header("the lesson view open over it closed (" lv " over tema12, side by side)")
+        split("cpu_side_clock cpu_side_countdown rss_side_clock", lmetric, " ")
+        for (k = 1; k <= 3; k++)
+            lmed[lmetric[k]] = ratio_row(label[lmetric[k]], lv, lmetric[k], "tema12", lmetric[k])
     }
 
     p = "tema12"
@@ -209,6 +223,12 @@ END {
             p, \
             smed[p, "cpu_side_clock"] == "" ? "n/a" : fmt(smed[p, "cpu_side_clock"], 2), verdict(smed[p, "cpu_side_clock"], 1.2), \
             smed[p, "cpu_side_countdown"] == "" ? "n/a" : fmt(smed[p, "cpu_side_countdown"], 2), verdict(smed[p, "cpu_side_countdown"], 2.4)
+    }
+    if ("cpu_side_clock" in lmed) {
+        printf "LESSON tema12 with the lesson view open (medians of the round-by-round ratios to it closed, beside it): idle clock %sx (<=1.2 %s) | with countdown %sx | RSS %sx\n", \
+            lmed["cpu_side_clock"] == "" ? "n/a" : fmt(lmed["cpu_side_clock"], 2), verdict(lmed["cpu_side_clock"], 1.2), \
+            lmed["cpu_side_countdown"] == "" ? "n/a" : fmt(lmed["cpu_side_countdown"], 2), \
+            lmed["rss_side_clock"] == "" ? "n/a" : fmt(lmed["rss_side_clock"], 2)
     }
     f = "bare_qt_clock"
     if (index(" " progs " ", " " f " ") != 0 && values[f, "cpu_clock"] != "")
