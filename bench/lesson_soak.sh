@@ -19,7 +19,8 @@ set -euo pipefail
 BENCH_DIR=$(cd "$(dirname "$0")" && pwd)
 REPO=$(dirname "$BENCH_DIR")
 SOAK_MINUTES=${SOAK_MINUTES:-120}
-# The presses of one minute, and the pause between two (xdotool's --delay, ms).
+# The presses of one minute, and the pause between two (xdotool's --delay, ms): about 50 s of
+# pressing, then the rest of the minute without.
 PRESSES_PER_MINUTE=2400
 PRESS_DELAY_MS=20
 # The minutes left out of the growth: the view fills and the allocator settles first.
@@ -52,6 +53,7 @@ trap cleanup EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
+PROGRAM="${TEMA12:-}"
 if [ -z "${TEMA12:-}" ]; then
     RELEASE_DIR=$REPO/build/bench-release
     log "Building tema12 (Release) in $RELEASE_DIR"
@@ -60,6 +62,7 @@ if [ -z "${TEMA12:-}" ]; then
     cmake --build "$RELEASE_DIR" --target tema12 --parallel "$(nproc)" >"$RELEASE_DIR/bench-build.log" 2>&1 ||
         { log "tema12 does not build (see $RELEASE_DIR/bench-build.log)"; exit 1; }
     TEMA12=$RELEASE_DIR/app/tema12
+    PROGRAM="$TEMA12, built from $(git -C "$REPO" rev-parse --short HEAD 2>/dev/null || echo '?')"
 fi
 [ -x "$TEMA12" ] || { log "TEMA12=$TEMA12 is no executable"; exit 2; }
 read -r -a YEAR_FIELD_XY < <(form_centre Edit1) || exit 1
@@ -94,8 +97,11 @@ status() { sed -n "s/^$1:[[:space:]]*\([0-9]*\) kB/\1/p" "/proc/$pid/status"; }
 SAMPLES=$RESULTS/samples.tsv
 printf 'minute\ttrace_lines\trss_kib\tpeak_kib\n' >"$SAMPLES"
 log "Soaking $SOAK_MINUTES minutes: tema12 pid $pid on $DISPLAY, figures in $RESULTS"
+started=$(date +%s)
 for minute in $(seq 1 "$SOAK_MINUTES"); do
     xdotool key --delay "$PRESS_DELAY_MS" --repeat "$PRESSES_PER_MINUTE" Up
+    rest=$((started + minute * 60 - $(date +%s)))
+    [ "$rest" -le 0 ] || sleep "$rest"
     kill -0 "$pid" 2>/dev/null || { log "tema12 ended in minute $minute"; exit 1; }
     printf '%s\t%s\t%s\t%s\n' "$minute" "$(wc -l <"$TRACE")" "$(status VmRSS)" "$(status VmHWM)" |
         tee -a "$SAMPLES" >&2
@@ -103,10 +109,10 @@ done
 
 {
     echo "tema12 lesson-view soak, $(date '+%Y-%m-%d %H:%M'), $SOAK_MINUTES minutes of Up presses in the year field"
-    echo "tree: $(git -C "$REPO" rev-parse --short HEAD 2>/dev/null || echo '?'); Qt $(pkg-config --modversion Qt6Widgets 2>/dev/null || echo '?')"
+    echo "program: $PROGRAM; Qt $(pkg-config --modversion Qt6Widgets 2>/dev/null || echo '?')"
     awk -F'\t' -v settle="$SETTLE_MINUTES" '
         NR == 1 { next }
-        { last = $0; lines = $2; rss = $3; peak = $4; n++ }
+        { lines = $2; rss = $3; if ($4 > peak) peak = $4 }
         $1 == settle + 1 { first_rss = $3; first_lines = $2; first_minute = $1 }
         END {
             if (first_rss == "") { print "too short: no minute after the first " settle; exit }
