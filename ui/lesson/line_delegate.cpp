@@ -19,15 +19,14 @@ int Margin(const QFont& font) {
     return std::max(2, QFontMetrics(font).height() / 6);
 }
 
+// The narrowest a line is wrapped to, however narrow the view.
+constexpr int MinimumTextWidth = 40;
+
 } // namespace
 
 LineDelegate::LineDelegate(QAbstractItemView* view)
     : QStyledItemDelegate(view)
     , view_(view) {}
-
-int LineDelegate::textWidth() const {
-    return std::max(40, view_->viewport()->width() - 2 * Margin(view_->font()));
-}
 
 qreal LineDelegate::layOut(QTextLayout& layout, const QFont& font, const QModelIndex& index,
                            const QColor& handlerColour, int width) {
@@ -59,22 +58,26 @@ qreal LineDelegate::layOut(QTextLayout& layout, const QFont& font, const QModelI
 
 QSize LineDelegate::sizeHint(const QStyleOptionViewItem& /*option*/,
                              const QModelIndex& index) const {
-    const QFont font = view_->font();
-    const int width = textWidth();
-    if (width != heightsWidth_ || font != heightsFont_ ||
-        heights_.size() > 2 * LessonLines::MaxLines) {
+    // Asked of every line each time a line comes: the margin is measured once a font.
+    const QFont& font = view_->font();
+    if (heightsMargin_ < 0 || font != heightsFont_) {
+        heights_.clear();
+        heightsFont_ = font;
+        heightsMargin_ = Margin(font);
+    }
+    const int width = std::max(MinimumTextWidth, view_->viewport()->width() - 2 * heightsMargin_);
+    if (width != heightsWidth_ || heights_.size() > 2 * LessonLines::MaxLines) {
         heights_.clear();
         heightsWidth_ = width;
-        heightsFont_ = font;
     }
     const quint64 serial = index.data(LessonLines::SerialRole).toULongLong();
     auto known = heights_.constFind(serial);
     if (known == heights_.constEnd()) {
         QTextLayout layout;
         const int height = static_cast<int>(std::ceil(layOut(layout, font, index, {}, width)));
-        known = heights_.insert(serial, height + 2 * Margin(font));
+        known = heights_.insert(serial, height + 2 * heightsMargin_);
     }
-    return {width + 2 * Margin(font), *known};
+    return {width + 2 * heightsMargin_, *known};
 }
 
 void LineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,

@@ -21,17 +21,17 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
-    int textWidth() const;
     // Lays the line out in layout at the width given; the height it takes.
     static qreal layOut(QTextLayout& layout, const QFont& font, const QModelIndex& index,
                         const QColor& handlerColour, int width);
 
     QAbstractItemView* view_;
-    // Each line's height by its serial, for one width and font: the view asks for every line's
-    // height each time a line comes.
+    // Each line's height by its serial, for one width and font, and the font's margin: the view
+    // asks for every line's height each time a line comes.
     mutable QHash<quint64, int> heights_;
     mutable int heightsWidth_ = -1;
     mutable QFont heightsFont_;
+    mutable int heightsMargin_ = -1;
 };
 
 } // namespace ui::lesson
