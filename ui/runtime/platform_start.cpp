@@ -242,7 +242,8 @@ PlatformStart& PlatformStart::Begin(const char* programName) {
     start.programName_ = programName && *programName ? programName : "tema12";
     // The platforms are handed to Qt as the option it reads them from, so that Qt tries the
     // very ones the failure line names, whatever its own build would pick.
-    start.platforms_ = PlatformChoice(DisplayEnvironment::Current());
+    const DisplayEnvironment environment = DisplayEnvironment::Current();
+    start.platforms_ = PlatformChoice(environment);
     start.argc_ = 0;
     start.argv_[start.argc_++] = start.programName_.data();
     if (!start.platforms_.empty()) {
@@ -260,7 +261,7 @@ PlatformStart& PlatformStart::Begin(const char* programName) {
     hold.previous = qInstallMessageHandler(HoldMessage);
     // libwayland, loaded only when Wayland is tried, would write its own lines to the standard
     // error: that it found no runtime directory, beside the program's one line.
-    const std::vector<std::string> tried = PlatformsTried(DisplayEnvironment::Current());
+    const std::vector<std::string> tried = PlatformsTried(environment);
     if (std::any_of(tried.begin(), tried.end(), [](const std::string& platform) {
             return IsWaylandPlatform(QString::fromStdString(platform));
         }))
