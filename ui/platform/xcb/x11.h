@@ -9,8 +9,8 @@
 // - the clock's copied seconds put straight into the window with one request (window_put.cpp);
 // - Qt's connection and the ownership of xcb's replies (connection.h, inside this folder only).
 //
-// What this relies on that Qt does not promise (README, "What rests on Qt's undocumented
-// behaviour", with the test that fails when Qt changes it):
+// What this relies on that Qt does not promise (docs/platform-notes.md, "What rests on Qt's
+// undocumented behaviour", with the test that fails when Qt changes it):
 // - Qt's xcb backing store uploads every rectangle marked as painted before it shows anything
 //   from its own server-side copy of the window, so pixels put straight into the window are
 //   never undone by an older copy (PutIntoX11Window);
